@@ -1,0 +1,4 @@
+// The demo's menu controls and their report lines.
+#include "menu.h"
+
+void createMenu() {}

@@ -1,0 +1,206 @@
+// The demo under a private X server: started with its output on pipes, driven with xdotool, read with Xlib.
+#include "demo_driver.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <spawn.h>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+std::string runAndRead(const std::string& command) {
+    std::string result;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe)) result += buffer;
+    pclose(pipe);
+    return result;
+}
+
+struct DisplayCloser {
+    void operator()(Display* display) const { XCloseDisplay(display); }
+};
+using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
+
+DisplayHandle openDisplay() {
+    DisplayHandle display(XOpenDisplay(nullptr));
+    if (!display) throw std::runtime_error("cannot open the test's X display");
+    return display;
+}
+
+Window windowOf(const std::string& id) { return static_cast<Window>(std::stoul(id)); }
+
+}  // namespace
+
+DemoDriver::DemoDriver(int width, int height, std::vector<std::string> environment) : width(width), height(height) {
+    int outPipe[2], errPipe[2];
+    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
+    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
+    posix_spawn_file_actions_addclose(&actions, outPipe[0]);
+    posix_spawn_file_actions_addclose(&actions, errPipe[0]);
+
+    std::vector<std::string> env{"LIBGL_ALWAYS_SOFTWARE=1"};
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    for (auto& e : environment) env.push_back(std::move(e));
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    std::string program = DEMO_PATH, option = "-geometry", geometry = std::to_string(width) + "x" + std::to_string(height) + "+0+0";
+    char* argv[] = {program.data(), option.data(), geometry.data(), nullptr};
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(outPipe[1]);
+    close(errPipe[1]);
+    if (spawned != 0) throw std::runtime_error("cannot start " + program);
+    outReader = std::thread([this, fd = outPipe[0]] { readInto(fd, out); });
+    errReader = std::thread([this, fd = errPipe[0]] { readInto(fd, err); });
+
+    window = runAndRead("timeout 30 xdotool search --sync --onlyvisible --name '^ZVK$' 2>/dev/null | head -n 1");
+    if (window.empty()) throw std::runtime_error("the demo's window did not appear; stderr: " + errors());
+    window.pop_back();  // the line feed
+}
+
+DemoDriver::~DemoDriver() {
+    if (running()) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    outReader.join();
+    errReader.join();
+}
+
+void DemoDriver::readInto(int fd, std::string& sink) {
+    char buffer[4096];
+    ssize_t got;
+    while ((got = read(fd, buffer, sizeof buffer)) > 0) {
+        const std::lock_guard<std::mutex> guard(lock);
+        sink.append(buffer, static_cast<size_t>(got));
+    }
+    close(fd);
+}
+
+std::string DemoDriver::output() {
+    const std::lock_guard<std::mutex> guard(lock);
+    return out;
+}
+
+std::string DemoDriver::errors() {
+    const std::lock_guard<std::mutex> guard(lock);
+    return err;
+}
+
+int DemoDriver::countInOutput(const std::string& text) {
+    const std::string all = output();
+    int count = 0;
+    for (auto at = all.find(text); at != std::string::npos; at = all.find(text, at + text.size())) ++count;
+    return count;
+}
+
+bool DemoDriver::waitForOutput(const std::string& text, int count, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (countInOutput(text) < count) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+bool DemoDriver::waitForFrames(const std::string& line, int frames, std::chrono::milliseconds deadline) {
+    const std::string echoed = "\n" + line + "\n";
+    return waitForOutput(echoed, countInOutput(echoed) + frames, deadline);
+}
+
+bool DemoDriver::xdotool(const std::string& arguments) {
+    return std::system(("LC_ALL=C.UTF-8 xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+void DemoDriver::moveTo(int x, int y) { xdotool("mousemove --sync " + std::to_string(x) + " " + std::to_string(y)); }
+
+void DemoDriver::click(int x, int y, int button) {
+    moveTo(x, y);
+    xdotool("click " + std::to_string(button));
+}
+
+void DemoDriver::key(const std::string& keys) { xdotool("key --clearmodifiers " + keys); }
+
+void DemoDriver::type(const std::string& utf8) { xdotool("type --delay 20 '" + utf8 + "'"); }
+
+Image DemoDriver::screen() {
+    const DisplayHandle display = openDisplay();
+    XImage* shot = XGetImage(display.get(), windowOf(window), 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!shot) throw std::runtime_error("XGetImage failed");
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.rgb.resize(3 * static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const unsigned long p = XGetPixel(shot, x, height - 1 - y);
+            uint8_t* dst = &image.rgb[3 * (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x))];
+            dst[0] = static_cast<uint8_t>(p >> 16), dst[1] = static_cast<uint8_t>(p >> 8), dst[2] = static_cast<uint8_t>(p);
+        }
+    XDestroyImage(shot);
+    return image;
+}
+
+Image DemoDriver::waitForScreen(const std::function<bool(const Image&)>& test, std::chrono::milliseconds deadline) {
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    Image image = screen();
+    while (!test(image) && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(20ms);
+        image = screen();
+    }
+    return image;
+}
+
+void DemoDriver::saveScreenshot(const std::string& path) {
+    std::system(("import -window root -crop " + std::to_string(width) + "x" + std::to_string(height) + "+0+0 +repage " + path + " 2>/dev/null").c_str());
+}
+
+void DemoDriver::resize(int newWidth, int newHeight) {
+    width = newWidth;
+    height = newHeight;
+    xdotool("windowsize --sync " + window + " " + std::to_string(newWidth) + " " + std::to_string(newHeight));
+}
+
+int DemoDriver::closeWindow(std::chrono::milliseconds deadline) {
+    {
+        const DisplayHandle display = openDisplay();
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = windowOf(window);
+        event.xclient.message_type = XInternAtom(display.get(), "WM_PROTOCOLS", False);
+        event.xclient.format = 32;
+        event.xclient.data.l[0] = static_cast<long>(XInternAtom(display.get(), "WM_DELETE_WINDOW", False));
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display.get(), windowOf(window), False, NoEventMask, &event);
+        XFlush(display.get());
+    }
+    const auto end = std::chrono::steady_clock::now() + deadline;
+    while (running()) {
+        if (std::chrono::steady_clock::now() > end) return -1;
+        std::this_thread::sleep_for(10ms);
+    }
+    return exitStatus;
+}
+
+bool DemoDriver::running() {
+    if (exitStatus >= 0 || pid <= 0) return false;
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) != pid) return true;
+    exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return false;
+}

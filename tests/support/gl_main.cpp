@@ -1,0 +1,66 @@
+// main of the GL test programs: starts the X server and the toolkit's window, then runs the tests.
+#include <GL/freeglut.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <dlfcn.h>
+
+#include "frame/frame.h"
+#include "gl_window.h"
+#include "xvfb.h"
+
+namespace {
+
+Image captured;     // the back buffer at the last swap
+int swaps = 0;      // swaps so far
+
+}  // namespace
+
+// Stands in for GLUT's swap so that tests can read the back buffer a display pass has just drawn.
+extern "C" void glutSwapBuffers() {
+    captured = readBackBuffer();
+    ++swaps;
+    using Swap = void (*)();
+    static const auto realSwap = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glutSwapBuffers"));
+    realSwap();
+}
+
+Image readBackBuffer() {
+    Image image;
+    image.width = windowWidth;
+    image.height = windowHeight;
+    image.rgb.resize(3 * static_cast<std::size_t>(windowWidth) * static_cast<std::size_t>(windowHeight));
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, windowWidth, windowHeight, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
+    glPopClientAttrib();
+    return image;
+}
+
+Image displayAndCapture() {
+    displayFrame();
+    return captured;
+}
+
+int swapCount() { return swaps; }
+
+void pumpEvents(int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) glutMainLoopEvent();
+}
+
+int main(int argc, char** argv) {
+    testing::InitGoogleTest(&argc, argv);
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    const Xvfb server;
+    char geometry[] = "-geometry";
+    char size[] = "800x600+0+0";
+    char* args[] = {argv[0], geometry, size, nullptr};
+    int count = 3;
+    initFrame("test", &count, args);
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
+    while (windowWidth == 0) glutMainLoopEvent();  // until GLUT has reshaped the mapped window
+    return RUN_ALL_TESTS();
+}

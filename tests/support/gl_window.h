@@ -1,0 +1,16 @@
+// The GL test programs' window: a private X server and the toolkit's window, 800x600 at the screen's corner.
+#pragma once
+
+#include "pixels.h"
+
+// The back buffer of the window now (before any swap).
+Image readBackBuffer();
+
+// Runs displayFrame and returns the back buffer as it was just before the swap.
+Image displayAndCapture();
+
+// Number of glutSwapBuffers calls so far.
+int swapCount();
+
+// Processes pending GLUT events (the timer included) for about the given time.
+void pumpEvents(int milliseconds);

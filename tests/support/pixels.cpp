@@ -1,0 +1,55 @@
+// Back-buffer read-back and the view-unit to pixel mapping of the frame's projection.
+#include "pixels.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+int nearest(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+
+}  // namespace
+
+Rgb Image::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {-1, -1, -1};
+    const std::size_t i = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x));
+    return {rgb[i], rgb[i + 1], rgb[i + 2]};
+}
+
+// At depth -1 the half extents are aspect x 1 for a wide window and 1 x 1/aspect for a tall one.
+int Image::column(float x) const {
+    const double halfWidth = width >= height ? static_cast<double>(width) / height : 1.0;
+    return nearest((x / halfWidth + 1.0) * width / 2.0);
+}
+
+int Image::row(float y) const {
+    const double halfHeight = width >= height ? 1.0 : static_cast<double>(height) / width;
+    return nearest((y / halfHeight + 1.0) * height / 2.0);
+}
+
+CellRows Image::cellRows(int x, int y) const {
+    CellRows rows{};
+    for (int r = 0; r < 8; ++r) {
+        int bits = 0;
+        for (int c = 0; c < 8 && bits >= 0; ++c) {
+            const Rgb p = at(x + c, y + 7 - r);
+            if (p == Rgb{0, 255, 0}) bits |= 0x80 >> c;
+            else if (!(p == Rgb{0, 0, 0})) bits = -1;
+        }
+        rows[static_cast<std::size_t>(r)] = bits;
+    }
+    return rows;
+}
+
+CellRows rowsOf(const char* hexRows) {
+    CellRows rows{};
+    char* end = const_cast<char*>(hexRows);
+    for (int& row : rows) row = static_cast<int>(std::strtol(end, &end, 16));
+    return rows;
+}
+
+WindowPixel viewToWindow(float x, float y, int width, int height) {
+    const double d = std::min(width / 2, height / 2);
+    return {nearest(width / 2 + x * d), nearest(height / 2 - y * d)};
+}

@@ -1,0 +1,39 @@
+// Starts Xvfb with -displayfd, so the server itself picks a free display number.
+#include "xvfb.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <stdexcept>
+#include <sys/wait.h>
+#include <unistd.h>
+
+Xvfb::Xvfb() {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    pid = fork();
+    if (pid == 0) {
+        dup2(fds[1], 3);
+        if (fds[0] != 3) close(fds[0]);
+        if (fds[1] != 3) close(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char buffer[32];
+    std::string number;
+    ssize_t got;
+    while ((got = read(fds[0], buffer, sizeof buffer)) > 0) {
+        number.append(buffer, static_cast<size_t>(got));
+        if (number.find('\n') != std::string::npos) break;
+    }
+    close(fds[0]);
+    if (pid < 0 || number.empty()) throw std::runtime_error("Xvfb did not start (is it installed?)");
+    name = ":" + number.substr(0, number.find('\n'));
+    setenv("DISPLAY", name.c_str(), 1);
+}
+
+Xvfb::~Xvfb() {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}

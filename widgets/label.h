@@ -1,0 +1,16 @@
+// A control that shows the first line of its caption; the base of every concrete control.
+#pragma once
+
+#include <string>
+
+#include "widget.h"
+
+class Label : public Widget {
+public:
+    Label(float x, float y, float width, float height, const std::string& caption);
+    virtual ~Label();
+
+    void draw() override;
+
+    std::string caption;
+};

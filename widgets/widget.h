@@ -1,0 +1,28 @@
+// The base of every control: its rectangle in view units, its input and drawing operations, and its box.
+#pragma once
+
+class Widget {
+public:
+    // Placement as fractions of the overlay square; throws "Invalid argument" for a value outside [0, 1].
+    Widget(float x, float y, float width, float height);
+
+    virtual void onMouse(int button, int state, float x, float y);
+    virtual void onSpecialKey(int key, int x, int y);
+    virtual void onKey(unsigned char key, int x, int y);
+    virtual void draw();
+
+    // The translucent box with bevelled walls, in the current colour.
+    void drawFrame() const;
+
+    float left;
+    float top;
+    float width;
+    float height;
+
+protected:
+    // Not virtual: controls are never deleted through a Widget pointer. A control whose construction
+    // fails after registering must not stay in the registry, so the base takes itself out again.
+    ~Widget();
+    Widget(const Widget&) = delete;
+    Widget& operator=(const Widget&) = delete;
+};
