@@ -134,7 +134,7 @@ void DemoDriver::click(int x, int y, int button) {
     xdotool("click " + std::to_string(button));
 }
 
-void DemoDriver::key(const std::string& keys) { xdotool("key --clearmodifiers " + keys); }
+void DemoDriver::key(const std::string& keys) { xdotool("key " + keys); }
 
 void DemoDriver::type(const std::string& utf8) { xdotool("type --delay 20 '" + utf8 + "'"); }
 

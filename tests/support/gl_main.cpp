@@ -46,9 +46,13 @@ Image displayAndCapture() {
 
 int swapCount() { return swaps; }
 
-void pumpEvents(int milliseconds) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (std::chrono::steady_clock::now() < end) glutMainLoopEvent();
+bool pumpUntil(const std::function<bool()>& done) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        glutMainLoopEvent();
+    }
+    return true;
 }
 
 int main(int argc, char** argv) {
@@ -62,5 +66,7 @@ int main(int argc, char** argv) {
     initFrame("test", &count, args);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     while (windowWidth == 0) glutMainLoopEvent();  // until GLUT has reshaped the mapped window
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    glutExit();  // let go of the display before the server stops
+    return result;
 }

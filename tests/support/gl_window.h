@@ -1,6 +1,8 @@
 // The GL test programs' window: a private X server and the toolkit's window, 800x600 at the screen's corner.
 #pragma once
 
+#include <functional>
+
 #include "pixels.h"
 
 // The back buffer of the window now (before any swap).
@@ -12,5 +14,5 @@ Image displayAndCapture();
 // Number of glutSwapBuffers calls so far.
 int swapCount();
 
-// Processes pending GLUT events (the timer included) for about the given time.
-void pumpEvents(int milliseconds);
+// Processes GLUT events (the timer included) until done() holds; false if it still fails after 10 s.
+bool pumpUntil(const std::function<bool()>& done);
