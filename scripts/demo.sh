@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds and runs the demo. Without a display it runs on a private Xvfb for a few seconds and keeps
+# a screenshot and the console output in build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+bash scripts/build.sh build >/dev/null
+demo=build/demo/zvk-demo
+
+if [ -n "${DISPLAY:-}" ]; then
+  exec "$demo" "$@"
+fi
+
+shot=$PWD/build/demo-screenshot.png
+log=$PWD/build/demo-output.txt
+numberfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberfile" 2>/dev/null &
+server=$!
+trap 'kill "$server" 2>/dev/null; rm -f "$numberfile"' EXIT
+for _ in $(seq 100); do [ -s "$numberfile" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$numberfile")
+
+LIBGL_ALWAYS_SOFTWARE=1 "$demo" -geometry 800x600+0+0 >"$log" 2>&1 &
+program=$!
+timeout 30 xdotool search --sync --onlyvisible --name '^ZVK$' >/dev/null
+sleep 3
+import -window root -crop 800x600+0+0 +repage "$shot"
+kill "$program"
+wait "$program" 2>/dev/null || true
+echo "Screenshot: $shot"
+echo "Console output: $log"
