@@ -1,0 +1,22 @@
+# Installs the library, its headers under include/zvk/, a CMake package with the imported target zvk::zvk,
+# and a pkg-config file.
+include(CMakePackageConfigHelpers)
+
+install(TARGETS zvk EXPORT zvkTargets
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+  INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(DIRECTORY frame text widgets geometry
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zvk
+  FILES_MATCHING PATTERN "*.h")
+install(EXPORT zvkTargets NAMESPACE zvk:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/zvk)
+
+configure_package_config_file(cmake/zvkConfig.cmake.in ${PROJECT_BINARY_DIR}/zvkConfig.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/zvk)
+write_basic_package_version_file(${PROJECT_BINARY_DIR}/zvkConfigVersion.cmake COMPATIBILITY SameMajorVersion)
+install(FILES ${PROJECT_BINARY_DIR}/zvkConfig.cmake ${PROJECT_BINARY_DIR}/zvkConfigVersion.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/zvk)
+
+configure_file(cmake/zvk.pc.in ${PROJECT_BINARY_DIR}/zvk.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/zvk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
