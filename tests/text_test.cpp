@@ -1,0 +1,157 @@
+// drawText in a real context: line breaks, the height bound and the glyph cells read back, and the echo.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frame/frame.h"
+#include "gl_window.h"
+#include "text/cp1251.h"
+#include "text/draw_text.h"
+#include "text/font.h"
+
+namespace {
+
+const float left = -0.5f;            // the text box's top-left corner, in view units
+const float top = 0.5f;
+const Rgb background{51, 51, 204};  // glClearColor(0.2, 0.2, 0.8, 1): neither black nor green
+const float infinity = std::numeric_limits<float>::infinity();
+const float notANumber = std::numeric_limits<float>::quiet_NaN();
+
+// The rows the font gives the byte c, as Image::cell reads a cell back.
+CellRows glyphRows(char c) {
+    const float* image = glyphImage(c);
+    CellRows rows{};
+    for (int r = 0; r < 8; ++r)
+        for (int x = 0; x < 8; ++x)
+            if (image[(7 - r) * 8 + x] != 0) rows[static_cast<std::size_t>(r)] |= 0x80 >> x;
+    return rows;
+}
+
+int paintedPixels(const Image& image) {
+    int painted = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) painted += !(image.at(x, y) == background);
+    return painted;
+}
+
+// Overlay-like state (blending on, a translucent current colour), cleared to the background; restored after.
+class TextDrawing : public testing::Test {
+protected:
+    void SetUp() override {
+        glPushAttrib(GL_ALL_ATTRIB_BITS);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        glColor4f(1, 1, 0, 0.5f);
+        glClearColor(0.2f, 0.2f, 0.8f, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    void TearDown() override { glPopAttrib(); }
+
+    // Draws and returns what standard output received.
+    static std::string drawEchoed(float width, float height, const std::string& text, int length) {
+        testing::internal::CaptureStdout();
+        drawText(left, top, width, height, text.c_str(), length);
+        std::fflush(stdout);
+        return testing::internal::GetCapturedStdout();
+    }
+
+    // Line k (from 0) shows its glyphs in the cell row from top - (k + 1) c up; nothing else is painted.
+    static void expectLines(const std::vector<std::string>& lines) {
+        const Image image = readBackBuffer();
+        int cells = 0;
+        for (std::size_t k = 0; k < lines.size(); ++k)
+            for (std::size_t p = 0; p < lines[k].size(); ++p, ++cells)
+                EXPECT_EQ(image.cell(left + p * cellSize, top - (k + 1) * cellSize), glyphRows(lines[k][p]))
+                    << "line " << k << " position " << p;
+        EXPECT_EQ(paintedPixels(image), 64 * cells);
+    }
+};
+
+struct Layout {
+    std::string text;
+    float widthCells;   // the box in cells: width = widthCells * cellSize
+    float heightCells;  // height = heightCells * cellSize
+    std::vector<std::string> lines;
+    std::optional<int> length = std::nullopt;  // the text's whole length when absent
+};
+
+// 3 * cellSize divided by cellSize comes out just under 3 at this window size: a width of 3.5 cells holds 3.
+const Layout layouts[] = {
+    {cp1251("Новая игра"), 5, 2, {cp1251("Новая"), cp1251("игра")}},  // the space at the cut is not drawn
+    {cp1251("Новая игра"), 5, 100, {cp1251("Новая"), cp1251("игра")}},
+    {cp1251("Новая игра"), 5, 0, {cp1251("Новая")}},
+    {cp1251("Новая игра"), 5, 1.99f, {cp1251("Новая")}},
+    {cp1251("Новая игра"), 5, notANumber, {cp1251("Новая")}},
+    {cp1251("Новая игра"), 3.5f, 4, {cp1251("Нов"), cp1251("ая"), cp1251("игр"), cp1251("а")}},
+    {cp1251("Новая игра"), 3.5f, 3, {cp1251("Нов"), cp1251("ая"), cp1251("игр")}},
+    {cp1251("Новая игра"), 3.5f, infinity, {cp1251("Нов"), cp1251("ая"), cp1251("игр"), cp1251("а")}},
+    {cp1251("Новая игра"), infinity, 0, {cp1251("Новая игра")}},
+    {cp1251("Введите ваше имя:"), 10, 2, {cp1251("Введите"), cp1251("ваше имя:")}},
+    {"0123456789ABC", 10, 2, {"0123456789", "ABC"}},  // exactly 10 cells wide
+    {"abc  defg", 4, 2, {"abc ", "defg"}},            // only the later of two spaces is swallowed
+    {"abc  def", 3.5f, 3, {"abc", " de", "f"}},       // a space left at a line start is drawn
+    {"ab\ncd", 10, 2, {"ab\ncd"}},                    // a newline is a blank cell, not a break
+    {"My list box", 20, 10, {"My"}, 2},
+    {std::string("ab\0cd", 5), 10, 10, {"ab"}, 5},  // nothing past the terminating zero
+    {"abc", 10, 10, {}, -1},
+    {"", 10, 10, {}},
+    {"abc def", -3, infinity, {}},
+    {"a b  c", 0.5f, infinity, {}},
+    {"abc", 0, infinity, {}},
+};
+
+TEST_F(TextDrawing, LaysOutLinesAndEchoesTheWholeText) {
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(testing::Message() << '"' << layout.text << "\" width " << layout.widthCells << " height "
+                                        << layout.heightCells);
+        glClear(GL_COLOR_BUFFER_BIT);
+        const int length = layout.length.value_or(static_cast<int>(layout.text.size()));
+        const float width = layout.widthCells * cellSize, height = layout.heightCells * cellSize;
+        EXPECT_EQ(drawEchoed(width, height, layout.text, length), layout.text.c_str() + std::string("\n"));
+        expectLines(layout.lines);
+    }
+}
+
+TEST_F(TextDrawing, GlyphCellsShowTheFontsRows) {
+    struct Glyph {
+        std::string character;
+        const char* rows;  // as the font table writes them
+    };
+    const Glyph glyphs[] = {
+        {"A", "00 3E 42 7E 42 42 42 00"}, {cp1251("А"), "00 3E 42 7E 42 42 42 00"},
+        {"Q", "00 3C 42 42 4A 46 3E 01"}, {"g", "00 00 3C 42 42 3E 02 3C"},
+        {"*", "00 2A 1C 3E 1C 2A 08 00"}, {"`", "00 18 18 08 00 00 00 00"},
+        {cp1251("Ж"), "00 4A 2C 18 18 2C 4A 00"}, {cp1251("Щ"), "00 4A 4A 4A 4A 4A 7F 01"},
+        {cp1251("Ъ"), "00 C0 40 7C 42 42 7C 00"}, {cp1251("ё"), "24 00 3C 42 7C 40 3C 00"},
+        {cp1251("р"), "00 00 7C 42 7C 40 40 00"}, {"?", "00 00 00 00 00 00 00 00"},
+    };
+    std::string text;
+    for (const Glyph& glyph : glyphs) text += glyph.character;
+    drawEchoed(40 * cellSize, 0, text, static_cast<int>(text.size()));
+    const Image image = readBackBuffer();
+    for (std::size_t p = 0; p < std::size(glyphs); ++p)
+        EXPECT_EQ(image.cell(left + p * cellSize, top - cellSize), rowsOf(glyphs[p].rows)) << p;
+}
+
+TEST_F(TextDrawing, DrawsOverTheDepthBufferAndLeavesEnablesAndColourAsTheyWere) {
+    glClearDepth(0);  // every fragment fails the depth test
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    drawEchoed(10 * cellSize, 0, "AB", 2);
+    expectLines({"AB"});
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    GLfloat colour[4];
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    EXPECT_EQ(std::vector<GLfloat>(colour, colour + 4), (std::vector<GLfloat>{1, 1, 0, 0.5f}));
+}
+
+}  // namespace
