@@ -127,7 +127,11 @@ bool DemoDriver::xdotool(const std::string& arguments) {
     return std::system(("LC_ALL=C.UTF-8 xdotool " + arguments + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-void DemoDriver::moveTo(int x, int y) { xdotool("mousemove --sync " + std::to_string(x) + " " + std::to_string(y)); }
+void DemoDriver::moveTo(int x, int y) {
+    if (pointer.x == x && pointer.y == y) return;  // a synced move to where the pointer is would wait for ever
+    xdotool("mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
+    pointer = {x, y};
+}
 
 void DemoDriver::click(int x, int y, int button) {
     moveTo(x, y);

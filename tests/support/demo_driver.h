@@ -58,6 +58,7 @@ private:
     void readInto(int fd, std::string& sink);
 
     Xvfb server;
+    WindowPixel pointer{-1, -1};  // where the last move put the pointer
     pid_t pid = -1;
     int exitStatus = -1;
     std::mutex lock;

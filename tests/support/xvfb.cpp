@@ -2,6 +2,7 @@
 #include "xvfb.h"
 
 #include <csignal>
+#include <fcntl.h>
 #include <cstdlib>
 #include <stdexcept>
 #include <sys/wait.h>
@@ -15,6 +16,8 @@ Xvfb::Xvfb() {
         dup2(fds[1], 3);
         if (fds[0] != 3) close(fds[0]);
         if (fds[1] != 3) close(fds[1]);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 2);  // Xvfb reports every display number it finds taken
         execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
