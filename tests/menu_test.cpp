@@ -219,6 +219,7 @@ TEST_F(Menu, TheNameFieldTakesTypingBackspaceAndEnter) {
 
 TEST_F(Menu, RussianTypingArrivesAsWindows1251) {
     ASSERT_EQ(std::system("setxkbmap -layout ru"), 0);  // a Russian keyboard on the demo's X server
+    ASSERT_TRUE(demo.waitForFrames(newGameText, 2));     // the demo has taken in the new keymap
     tab(4);
     demo.type("Иван");
     demo.key("Return");

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <cstdlib>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@ Xvfb::Xvfb() {
     if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
     pid = fork();
     if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);  // no server outlives a test process that dies
         dup2(fds[1], 3);
         if (fds[0] != 3) close(fds[0]);
         if (fds[1] != 3) close(fds[1]);

@@ -1,0 +1,195 @@
+// The list box: scrolling, choosing by a press or Enter, and the caption, arrows, black area and blinking rows.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/frame.h"
+#include "frame/registry.h"
+#include "gl_window.h"
+#include "widgets/list_box.h"
+
+namespace {
+
+std::vector<std::string> chosen;  // items handed to the selection callback
+void choose(const std::string& item) { chosen.push_back(item); }
+
+const CellRows glyphD = rowsOf("00 00 02 02 3E 42 3C 00");
+const CellRows glyphF = rowsOf("00 00 06 08 1C 08 08 00");
+const CellRows glyphM = rowsOf("00 42 66 5A 42 42 42 00");
+const CellRows glyphS = rowsOf("00 00 3E 40 3C 02 7C 00");
+const CellRows glyphT = rowsOf("00 7E 08 08 08 08 08 00");
+const CellRows upArrow = rowsOf("FF 81 99 99 BD BD 81 FF");
+const CellRows downArrow = rowsOf("FF 81 BD BD 99 99 81 FF");
+const CellRows black{};
+const CellRows translucent{-1, -1, -1, -1, -1, -1, -1, -1};  // the frame's face, neither glyph nor black
+
+class ListBoxTest : public testing::Test {
+public:  // the table of scrolling actions reaches in
+    void SetUp() override {
+        reshapeFrame(800, 600);
+        chosen.clear();
+        for (const char* item : {"first", "second", "The 3"}) box.addItem(item);
+    }
+
+    // Points in the middle of the layout's regions.
+    float c() const { return cellSize; }
+    float R() const { return box.left + box.width; }
+    float B() const { return box.top - box.height; }
+    void pressUpArrow(int button = 0) { box.onMouse(button, 0, R() - c() / 2, box.top - 3.5f * c()); }
+    void pressDownArrow(int button = 0) { box.onMouse(button, 0, R() - c() / 2, B() + c() / 2); }
+    float rowY(int k) const { return box.top - 3 * c() - (static_cast<float>(k) + 0.5f) * c(); }
+    // Lower-left corner of the first cell of row k.
+    float rowBottom(int k) const { return box.top - 3 * c() - static_cast<float>(k + 1) * c(); }
+
+    // Left -0.5, top 0.5, width 1, height 1: every edge is exact in floats.
+    ListBox box{0.25f, 0.25f, 0.5f, 0.5f, "My list box", choose};
+};
+
+TEST_F(ListBoxTest, AnEmptyListIgnoresPressesAndKeys) {
+    ListBox empty(0.25f, 0.25f, 0.5f, 0.5f, "Empty", choose);
+    for (float y : {box.top - 3.5f * c(), B() + c() / 2}) empty.onMouse(0, 0, R() - c() / 2, y);
+    empty.onMouse(0, 0, box.left + 2 * c(), rowY(0));
+    for (int key : {101, 103, 104, 105}) empty.onSpecialKey(key, 0, 0);
+    empty.onKey('\r', 0, 0);
+    EXPECT_EQ(empty.firstVisible, 0u);
+    EXPECT_EQ(empty.selected, 0u);
+    EXPECT_TRUE(chosen.empty());
+}
+
+TEST_F(ListBoxTest, ScrollsOneItemAtATimeWithinTheListAndEnterChoosesTheFirstRow) {
+    using Action = void (*)(ListBoxTest&);
+    struct Case { const char* name; Action down, up; } cases[] = {
+        {"arrow cells", [](ListBoxTest& t) { t.pressDownArrow(); }, [](ListBoxTest& t) { t.pressUpArrow(); }},
+        {"arrow keys", [](ListBoxTest& t) { t.box.onSpecialKey(103, 0, 0); }, [](ListBoxTest& t) { t.box.onSpecialKey(101, 0, 0); }},
+        {"page keys", [](ListBoxTest& t) { t.box.onSpecialKey(105, 0, 0); }, [](ListBoxTest& t) { t.box.onSpecialKey(104, 0, 0); }},
+    };
+    for (const Case& k : cases) {
+        box.firstVisible = box.selected = 0;
+        chosen.clear();
+        for (unsigned expected : {1u, 2u, 2u}) {
+            k.down(*this);
+            EXPECT_EQ(box.firstVisible, expected) << k.name;
+        }
+        EXPECT_EQ(box.selected, 0u) << k.name << ": scrolling chooses nothing";
+        box.onKey('\r', 0, 0);
+        EXPECT_EQ(box.selected, 2u) << k.name;
+        EXPECT_EQ(chosen, std::vector<std::string>{"The 3"}) << k.name;
+        for (unsigned expected : {1u, 0u, 0u}) {
+            k.up(*this);
+            EXPECT_EQ(box.firstVisible, expected) << k.name;
+        }
+    }
+}
+
+TEST_F(ListBoxTest, APressOnARowChoosesTheItemShownThere) {
+    const float L = box.left, T = box.top;
+    const int none = -1;
+    struct Case { unsigned firstVisible; float x, y; int choice; } cases[] = {
+        {0, L + 2 * c(), rowY(0), 0},  {0, L + c(), rowY(2), 2},  {1, R() - c(), rowY(1), 2},
+        {2, L + 2 * c(), rowY(0), 2},
+        {1, L + 2 * c(), rowY(2), none},        // below the last item
+        {0, L + 2 * c(), T - 3 * c(), none},    // the list area's top edge is not in it
+        {0, L + c() / 2, rowY(0), none},        // the left margin
+        {0, L + 2 * c(), B() + c() / 2, none},  // the bottom margin
+    };
+    for (const Case& k : cases) {
+        box.firstVisible = k.firstVisible;
+        box.selected = 1;
+        chosen.clear();
+        box.onMouse(0, 0, k.x, k.y);
+        const unsigned selected = k.choice == none ? 1u : static_cast<unsigned>(k.choice);
+        EXPECT_EQ(box.selected, selected) << k.firstVisible << " at " << k.x << "," << k.y;
+        EXPECT_EQ(chosen, k.choice == none ? std::vector<std::string>{} : std::vector{box.items[selected]})
+            << k.firstVisible << " at " << k.x << "," << k.y;
+    }
+}
+
+TEST_F(ListBoxTest, ReleasesAndOtherKeysChangeNothingAndAnyButtonActs) {
+    box.onMouse(0, 1, box.left + 2 * c(), rowY(1));
+    box.onMouse(0, 1, R() - c() / 2, B() + c() / 2);
+    for (int key : {100, 102, 106, 107}) box.onSpecialKey(key, 0, 0);
+    for (unsigned char key : {' ', '\n', 'a'}) box.onKey(key, 0, 0);
+    EXPECT_EQ(box.firstVisible, 0u);
+    EXPECT_TRUE(chosen.empty());
+    pressDownArrow(2);
+    EXPECT_EQ(box.firstVisible, 1u);
+    box.onMouse(1, 0, box.left + 2 * c(), rowY(0));
+    EXPECT_EQ(chosen, std::vector<std::string>{"second"});
+}
+
+TEST_F(ListBoxTest, WithoutACallbackNothingIsChosenButScrollingWorks) {
+    box.selectionCallback = nullptr;
+    box.onMouse(0, 0, box.left + 2 * c(), rowY(1));
+    box.onKey('\r', 0, 0);
+    pressDownArrow();
+    EXPECT_EQ(box.selected, 0u);
+    EXPECT_EQ(box.firstVisible, 1u);
+}
+
+TEST_F(ListBoxTest, DrawsCaptionArrowsAndBlackListArea) {
+    const float L = box.left, T = box.top;
+    const Image image = displayAndCapture();
+    EXPECT_EQ(image.cell(L + c(), T - 2 * c()), glyphM);
+    EXPECT_EQ(image.cell(R() - c(), T - 4 * c()), upArrow);
+    EXPECT_EQ(image.cell(R() - c(), B()), downArrow);
+    EXPECT_EQ(image.cell(R() - 2 * c(), rowBottom(0)), black);
+    EXPECT_EQ(image.cell(L + c(), B() + c()), black);
+    for (auto [x, y] : {std::pair{L, B() + c()}, std::pair{L + c(), B()}, std::pair{L + c(), T - 3 * c()},
+                        std::pair{R() - c(), T - 3 * c()}, std::pair{R() - c(), B() + c()}})
+        EXPECT_EQ(image.cell(x, y), translucent) << "outside the list area at " << x << "," << y;
+}
+
+TEST_F(ListBoxTest, TheChosenItemShowsOnEveryOtherDraw) {
+    const float L = box.left;
+    for (int phase : {1, 0, 1}) {
+        const Image image = displayAndCapture();
+        EXPECT_EQ(box.blinkPhase, phase);
+        EXPECT_EQ(image.cell(L + c(), rowBottom(0)), phase ? glyphF : black);
+        EXPECT_EQ(image.cell(L + c(), rowBottom(1)), glyphS);
+        EXPECT_EQ(image.cell(L + c(), rowBottom(2)), glyphT);
+    }
+    box.firstVisible = 2;
+    box.onKey('\r', 0, 0);
+    for (int phase : {0, 1}) {
+        const Image image = displayAndCapture();
+        EXPECT_EQ(image.cell(L + c(), rowBottom(0)), phase ? glyphT : black);
+        EXPECT_EQ(image.cell(L + c(), rowBottom(1)), black) << "nothing below the last item";
+    }
+}
+
+TEST_F(ListBoxTest, ItemsRunBelowTheBox) {
+    const float L = box.left;
+    box.height = 5 * c();  // a list area of one row
+    const Image image = displayAndCapture();
+    EXPECT_EQ(image.cell(L + c(), rowBottom(0)), glyphF);
+    EXPECT_EQ(image.cell(L + c(), rowBottom(1)), glyphS) << "in the bottom margin";
+    EXPECT_EQ(image.cell(L + c(), rowBottom(2)), glyphT) << "below the box's bottom edge";
+}
+
+TEST_F(ListBoxTest, ALongItemWrapsOntoTheRowsBelowAndTheNextItemOverdrawsIt) {
+    const float L = box.left;
+    box.width = 7.5f * c();  // rows of 5 characters, clear of rounding
+    box.items = {"first second", "The 3"};
+    const Image image = displayAndCapture();
+    EXPECT_EQ(image.cell(L + c(), rowBottom(0)), glyphF);
+    EXPECT_EQ(image.cell(L + c(), rowBottom(1)), glyphT);
+    EXPECT_EQ(image.cell(L + c(), rowBottom(2)), glyphD) << "the long item's third line";
+}
+
+TEST_F(ListBoxTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
+    for (float cell : {16.0f / 600, 0.4f}) {  // the second leaves no room for a character
+        cellSize = cell;
+        glColor4f(0.2f, 0.4f, 0.6f, 0.8f);
+        box.draw();
+        std::array<GLfloat, 4> colour{};
+        glGetFloatv(GL_CURRENT_COLOR, colour.data());
+        EXPECT_EQ(colour, (std::array<GLfloat, 4>{0.2f, 0.4f, 0.6f, 0.8f})) << "cell " << cell;
+    }
+}
+
+}  // namespace

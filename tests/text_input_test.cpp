@@ -1,0 +1,133 @@
+// The text field: typing into the fixed buffer, deleting, reporting on Enter, and the prompt, field and text.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <array>
+#include <climits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "frame/frame.h"
+#include "frame/registry.h"
+#include "gl_window.h"
+#include "text/cp1251.h"
+#include "widgets/text_input.h"
+
+namespace {
+
+std::vector<std::string> reports;  // texts handed to the completion callback
+void report(const std::string& text) { reports.push_back(text); }
+
+const CellRows glyphH = rowsOf("00 42 42 7E 42 42 42 00");
+const CellRows glyphI = rowsOf("10 00 10 10 10 10 08 00");
+const CellRows glyphN = rowsOf("00 62 52 5A 4A 46 42 00");
+const CellRows black{};
+const CellRows translucent{-1, -1, -1, -1, -1, -1, -1, -1};  // the frame's face, neither glyph nor black
+
+void type(TextInput& field, const std::string& keys) {
+    for (char key : keys) field.onKey(static_cast<unsigned char>(key), 0, 0);
+}
+
+class TextInputTest : public testing::Test {
+protected:
+    void SetUp() override {
+        reshapeFrame(800, 600);
+        reports.clear();
+    }
+    // Left -0.5, top 0.5, width 1, height 1: every edge is exact in floats.
+    TextInput field{0.25f, 0.25f, 0.5f, 0.5f, "Name:", 20, report};
+};
+
+TEST_F(TextInputTest, KeepsWhatFitsBeforeTheTerminatingZero) {
+    const std::string alphabet = "abcdefghijklmnopqrstuvwxyz";
+    struct Case { int maxLength; std::string typed, kept; } cases[] = {
+        {20, alphabet.substr(0, 25), alphabet.substr(0, 19)},
+        {1, "abc", ""},
+        {8, std::string("\x1b\n\x7f ") + cp1251("жЁ").str(), std::string("\x1b\n\x7f ") + cp1251("жЁ").str()},
+    };
+    for (const Case& c : cases) {
+        TextInput sized(0.25f, 0.25f, 0.5f, 0.5f, "Name:", c.maxLength, report);
+        type(sized, c.typed);
+        EXPECT_EQ(sized.length, static_cast<int>(c.kept.size())) << c.maxLength;
+        EXPECT_EQ(std::string(sized.text.get()), c.kept) << c.maxLength;
+    }
+}
+
+TEST_F(TextInputTest, BackspaceAndTheLeftArrowDeleteTheLastCharacter) {
+    field.onKey('\b', 0, 0);
+    field.onSpecialKey(100, 0, 0);
+    EXPECT_EQ(field.length, 0) << "nothing to delete";
+    type(field, "abcdefghijklmnopqrstuvwxy");
+    field.onKey('\b', 0, 0);
+    EXPECT_EQ(std::string(field.text.get()), "abcdefghijklmnopqr");
+    type(field, "ZY");
+    EXPECT_EQ(std::string(field.text.get()), "abcdefghijklmnopqrZ") << "room for one again";
+    for (int key : {101, 102, 103, 106, 107, 1}) field.onSpecialKey(key, 0, 0);
+    field.onSpecialKey(100, 0, 0);
+    EXPECT_EQ(std::string(field.text.get()), "abcdefghijklmnopqr");
+    EXPECT_EQ(field.length, 18);
+}
+
+TEST_F(TextInputTest, EnterReportsACopyAndKeepsTheText) {
+    field.onKey('\r', 0, 0);
+    type(field, "Bob");
+    field.onKey('\r', 0, 0);
+    field.onKey('\r', 0, 0);
+    EXPECT_EQ(reports, (std::vector<std::string>{"", "Bob", "Bob"}));
+    EXPECT_EQ(field.length, 3);
+    TextInput silent(0.25f, 0.25f, 0.5f, 0.5f, "Name:", 1, nullptr);
+    silent.onKey('\r', 0, 0);
+    EXPECT_EQ(silent.length, 0);
+}
+
+TEST_F(TextInputTest, MaxLengthBelowOneIsRefusedBeforeRegistering) {
+    for (int maxLength : {0, -1, INT_MIN}) {
+        try {
+            TextInput(0.25f, 0.25f, 0.5f, 0.5f, "Name:", maxLength, report);
+            ADD_FAILURE() << "accepted " << maxLength;
+        } catch (const char* message) {
+            EXPECT_STREQ(message, "Invalid argument");
+        }
+        EXPECT_EQ(widgetRegistry.count, 1u);
+        EXPECT_EQ(widgetRegistry.widgets.size(), 1u);
+        EXPECT_EQ(*widgetRegistry.focus, &field);
+    }
+}
+
+TEST_F(TextInputTest, PromptOnlyInAFieldTallerThanFiveCells) {
+    const float c = cellSize;
+    for (auto [cells, prompted] : {std::pair{5.0f, false}, std::pair{5.5f, true}}) {
+            field.height = cells * c;
+        const Image image = displayAndCapture();
+        EXPECT_EQ(image.cell(field.left + c, field.top - 3 * c), prompted ? glyphN : translucent) << cells << " cells";
+    }
+}
+
+TEST_F(TextInputTest, TypedTextLiesOnABlackFieldOneCellInsideTheBottomCorners) {
+    const float c = cellSize;
+    type(field, "Hi");
+    const float L = field.left, R = L + field.width, B = field.top - field.height;
+    const Image image = displayAndCapture();
+    EXPECT_EQ(image.cell(L + c, B + c), glyphH);
+    EXPECT_EQ(image.cell(L + 2 * c, B + c), glyphI);
+    EXPECT_EQ(image.cell(L + 3 * c, B + c), black);
+    EXPECT_EQ(image.cell(R - 2 * c, B + c), black);
+    for (auto [x, y] : {std::pair{L, B + c}, std::pair{R - c, B + c}, std::pair{L + c, B + 2 * c}, std::pair{L + c, B}})
+        EXPECT_EQ(image.cell(x, y), translucent) << "outside the field at " << x << "," << y;
+}
+
+TEST_F(TextInputTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
+    type(field, "Hi there");
+    for (float cell : {16.0f / 600, 0.4f}) {  // the second leaves no room for a character
+        cellSize = cell;
+        glColor4f(0.2f, 0.4f, 0.6f, 0.8f);
+        field.draw();
+        std::array<GLfloat, 4> colour{};
+        glGetFloatv(GL_CURRENT_COLOR, colour.data());
+        EXPECT_EQ(colour, (std::array<GLfloat, 4>{0.2f, 0.4f, 0.6f, 0.8f})) << "cell " << cell;
+    }
+}
+
+}  // namespace

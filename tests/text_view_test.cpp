@@ -1,0 +1,175 @@
+// The text view: scrolling by wrapped lines, the clamping over the following frames, and its drawing.
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+
+#include <array>
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "frame/frame.h"
+#include "frame/registry.h"
+#include "gl_window.h"
+#include "widgets/text_view.h"
+
+namespace {
+
+const CellRows glyphA = rowsOf("00 00 3C 02 3E 42 3E 00");
+const CellRows glyphB = rowsOf("00 00 40 40 7C 42 7C 00");
+const CellRows glyphC = rowsOf("00 00 3C 42 40 42 3C 00");
+const CellRows glyphD = rowsOf("00 00 02 02 3E 42 3C 00");
+const CellRows glyphL = rowsOf("00 00 10 10 10 10 18 00");
+const CellRows glyphM = rowsOf("00 42 66 5A 42 42 42 00");
+const CellRows glyphT = rowsOf("00 00 10 38 10 10 08 00");
+const CellRows upArrow = rowsOf("FF 81 99 99 BD BD 81 FF");
+const CellRows downArrow = rowsOf("FF 81 BD BD 99 99 81 FF");
+const CellRows black{};
+const CellRows translucent{-1, -1, -1, -1, -1, -1, -1, -1};  // the frame's face, neither glyph nor black
+
+class TextViewTest : public testing::Test {
+protected:
+    void SetUp() override { reshapeFrame(800, 600); }
+
+    float c() const { return cellSize; }
+    float R() const { return view.left + view.width; }
+    float B() const { return view.top - view.height; }
+    // Room for n characters a line, half a cell to spare so that rounding cannot take one away.
+    void setLineLength(int n) { view.width = (static_cast<float>(n) + 2.5f) * c(); }
+    void pressDownArrow() { view.onMouse(0, 0, R() - c() / 2, B() + c() / 2); }
+    // The cell of text line 0 holding character p, after a display pass.
+    CellRows firstLineCell(const Image& image, int p) const {
+        return image.cell(view.left + static_cast<float>(p + 1) * c(), view.top - 2 * c());
+    }
+
+    // Left -0.5, top 0.5, width 1, height 1: every edge is exact in floats.
+    TextView view{0.25f, 0.25f, 0.5f, 0.5f, "My list box"};
+};
+
+TEST_F(TextViewTest, DownPressesSkipWrappedLinesAndTheNextDrawUndoesOneTooMany) {
+    // After each press: the first cell of line 0 and scrollLines after the draw.
+    struct Step { CellRows first; int lines; };
+    struct Case { int perLine; std::vector<Step> steps; } cases[] = {
+        {5, {{glyphM, 0}, {glyphL, 1}, {glyphB, 2}, {glyphB, 2}}},                         // "My", "list", "box"
+        {3, {{glyphM, 0}, {glyphL, 1}, {glyphT, 2}, {glyphB, 3}, {black, 4}, {black, 4}}},  // "My", "lis", "t", "box"
+    };
+    for (const Case& k : cases) {
+        view.scrollLines = 0;
+        setLineLength(k.perLine);
+        for (std::size_t presses = 0; presses < k.steps.size(); ++presses) {
+            if (presses > 0) pressDownArrow();
+            const Image image = displayAndCapture();
+            EXPECT_EQ(firstLineCell(image, 0), k.steps[presses].first) << k.perLine << " a line, " << presses << " presses";
+            EXPECT_EQ(view.scrollLines, k.steps[presses].lines) << k.perLine << " a line, " << presses << " presses";
+        }
+    }
+}
+
+TEST_F(TextViewTest, ACountTooHighIsLoweredByOneAFrameWhileTheTextStaysAtTheEnd) {
+    setLineLength(5);
+    view.scrollLines = 5;
+    for (int lines : {4, 3, 2, 2}) {
+        const Image image = displayAndCapture();
+        EXPECT_EQ(view.scrollLines, lines);
+        EXPECT_EQ(firstLineCell(image, 0), glyphB) << lines;
+    }
+    view.scrollLines = 4;
+    view.onSpecialKey(101, 0, 0);
+    EXPECT_EQ(firstLineCell(displayAndCapture(), 0), glyphB) << "the up arrow lowers the count, the text stays";
+    EXPECT_EQ(view.scrollLines, 2);
+}
+
+TEST_F(TextViewTest, AnEmptyCaptionShowsAnEmptyAreaAndUndoesAPress) {
+    view.caption.clear();
+    view.onSpecialKey(103, 0, 0);
+    EXPECT_EQ(view.scrollLines, 1);
+    const Image image = displayAndCapture();
+    EXPECT_EQ(view.scrollLines, 0);
+    EXPECT_EQ(firstLineCell(image, 0), black);
+}
+
+TEST_F(TextViewTest, ALineFeedTakesACellAndBreaksNoLine) {
+    view.caption = "ab\ncd ef";
+    setLineLength(4);  // "ab\nc" cut hard, then "d ef"
+    Image image = displayAndCapture();
+    EXPECT_EQ(firstLineCell(image, 0), glyphA);
+    EXPECT_EQ(firstLineCell(image, 2), black);
+    EXPECT_EQ(firstLineCell(image, 3), glyphC);
+    view.onSpecialKey(103, 0, 0);
+    image = displayAndCapture();
+    EXPECT_EQ(firstLineCell(image, 0), glyphD);
+    EXPECT_EQ(view.scrollLines, 1);
+}
+
+TEST_F(TextViewTest, PressesActOnlyOnTheArrowCellsAndAnyButtonGoingDown) {
+    const float L = view.left, T = view.top;
+    struct Case { int button, state; float x, y; int change; } cases[] = {
+        {0, 0, R() - c(), T - c(), -1}, {1, 0, R(), T, -1},      // the up-arrow cell's corners
+        {0, 0, R() - c(), B(), 1},      {2, 0, R(), B() + c(), 1},  // the down-arrow cell's corners
+        {0, 1, R() - c() / 2, T - c() / 2, 0}, {0, 1, R() - c() / 2, B() + c() / 2, 0},  // releases
+        {0, 0, L + 2 * c(), T - 2 * c(), 0},    // the text
+        {0, 0, R() - c() / 2, T - 2 * c(), 0},  // the margin between the arrows
+    };
+    for (const Case& k : cases) {
+        view.scrollLines = 1;
+        view.onMouse(k.button, k.state, k.x, k.y);
+        EXPECT_EQ(view.scrollLines, 1 + k.change) << k.button << "," << k.state << " at " << k.x << "," << k.y;
+    }
+    view.scrollLines = 0;
+    view.onMouse(0, 0, R() - c() / 2, T - c() / 2);
+    EXPECT_EQ(view.scrollLines, 0) << "never below 0";
+}
+
+TEST_F(TextViewTest, CursorAndPageKeysScrollByOneLine) {
+    struct Case { int key, change; } cases[] = {{101, -1}, {104, -1}, {103, 1}, {105, 1}, {100, 0}, {102, 0}, {106, 0}};
+    for (const Case& k : cases) {
+        view.scrollLines = 1;
+        view.onSpecialKey(k.key, 0, 0);
+        EXPECT_EQ(view.scrollLines, 1 + k.change) << k.key;
+    }
+    view.onKey('\r', 0, 0);
+    view.onKey(' ', 0, 0);
+    EXPECT_EQ(view.scrollLines, 1) << "character keys do nothing";
+    view.scrollLines = 0;
+    view.onSpecialKey(101, 0, 0);
+    view.onSpecialKey(104, 0, 0);
+    EXPECT_EQ(view.scrollLines, 0) << "never below 0";
+}
+
+TEST_F(TextViewTest, DrawsArrowsInTheCornersAroundABlackTextArea) {
+    const float L = view.left, T = view.top;
+    const Image image = displayAndCapture();
+    EXPECT_EQ(image.cell(R() - c(), T - c()), upArrow);
+    EXPECT_EQ(image.cell(R() - c(), B()), downArrow);
+    EXPECT_EQ(image.cell(L + c(), B() + c()), black);
+    EXPECT_EQ(image.cell(R() - 2 * c(), T - 2 * c()), black);
+    for (auto [x, y] : {std::pair{L, B() + c()}, std::pair{L + c(), B()}, std::pair{L + c(), T - c()},
+                        std::pair{R() - c(), T - 2 * c()}})
+        EXPECT_EQ(image.cell(x, y), translucent) << "outside the text area at " << x << "," << y;
+}
+
+TEST_F(TextViewTest, WithoutRoomForACharacterNoTextIsShown) {
+    view.caption = "My list box, long enough to live on the heap";  // where the sanitizer sees a read outside it
+    view.scrollLines = 3;
+    for (float cells : {2.5f, 0.5f}) {  // 0 and -1 characters a line
+        view.width = cells * c();
+        const Image image = displayAndCapture();
+        EXPECT_NE(image.cell(view.left + c(), view.top - 2 * c()), glyphM) << cells;
+        EXPECT_EQ(image.cell(R() - c(), view.top - c()), upArrow) << cells;
+        EXPECT_EQ(image.cell(R() - c(), B()), downArrow) << cells;
+    }
+}
+
+TEST_F(TextViewTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
+    view.scrollLines = 2;
+    for (float cell : {16.0f / 600, 0.4f, 1.5f}) {  // the last two leave no room for a character
+        cellSize = cell;
+        glColor4f(0.2f, 0.4f, 0.6f, 0.8f);
+        view.draw();
+        std::array<GLfloat, 4> colour{};
+        glGetFloatv(GL_CURRENT_COLOR, colour.data());
+        EXPECT_EQ(colour, (std::array<GLfloat, 4>{0.2f, 0.4f, 0.6f, 0.8f})) << "cell " << cell;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+// A button: its caption centred in a box, and a callback on a mouse press or the space bar.
+#pragma once
+
+#include "label.h"
+
+class Button : public Label {
+public:
+    Button(float x, float y, float width, float height, const char* caption, void (*pressCallback)());
+
+    void onMouse(int button, int state, float x, float y) override;
+    void onKey(unsigned char key, int x, int y) override;
+    void draw() override;
+
+    void (*pressCallback)();  // null: a press does nothing
+};

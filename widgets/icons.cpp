@@ -1,0 +1,73 @@
+// The arrow and marker icons, and the drawing of icons and black areas.
+#include "icons.h"
+
+#include <GL/gl.h>
+
+#include <cstddef>
+#include <string_view>
+
+#include "../frame/colour_guard.h"
+
+namespace {
+
+// Turns 8 rows as seen on screen, top first, '#' lit and '.' dark, into an icon; a malformed row fails to compile.
+constexpr Icon iconFromRows(const std::array<std::string_view, 8>& rows) {
+    Icon image{};
+    for (std::size_t r = 0; r < 8; ++r) {
+        if (rows[r].size() != 8) throw "an icon row holds 8 pixels";
+        for (std::size_t x = 0; x < 8; ++x) {
+            if (rows[r][x] != '#' && rows[r][x] != '.') throw "an icon pixel is '#' or '.'";
+            image[(7 - r) * 8 + x] = rows[r][x] == '#' ? 255 : 0;
+        }
+    }
+    return image;
+}
+
+}  // namespace
+
+constexpr Icon upArrowImage = iconFromRows({
+    "########",
+    "#......#",
+    "#..##..#",
+    "#..##..#",
+    "#.####.#",
+    "#.####.#",
+    "#......#",
+    "########",
+});
+
+constexpr Icon downArrowImage = iconFromRows({
+    "########",
+    "#......#",
+    "#.####.#",
+    "#.####.#",
+    "#..##..#",
+    "#..##..#",
+    "#......#",
+    "########",
+});
+
+constexpr Icon markerImage = iconFromRows({
+    "########",
+    "########",
+    "########",
+    "########",
+    "########",
+    "########",
+    "########",
+    "########",
+});
+
+void drawIcon(float x, float y, const Icon& image) {
+    glRasterPos4f(x, y, -1, 1);
+    glDrawPixels(8, 8, GL_GREEN, GL_UNSIGNED_BYTE, image.data());
+}
+
+void drawBlackArea(float left, float bottom, float right, float top) {
+    if (right <= left || top <= bottom) return;  // a window too small for the area: nothing to place
+    const ColourGuard colour;
+    glColor3f(0, 0, 0);
+    glBegin(GL_QUADS);  // counter-clockwise on screen, so the overlay's back-face culling keeps it
+    glVertex3f(right, bottom, -1), glVertex3f(right, top, -1), glVertex3f(left, top, -1), glVertex3f(left, bottom, -1);
+    glEnd();
+}

@@ -1,0 +1,21 @@
+// A slider: a value in [0, 1] shown as a marker on a track line under the caption.
+#pragma once
+
+#include <string>
+
+#include "label.h"
+
+class Slider : public Label {
+public:
+    Slider(float x, float y, float width, float height, const std::string& caption, void (*changeCallback)(float value));
+
+    // Stores v clamped to [0, 1], a NaN as 0.
+    void setValue(float v);
+
+    void onMouse(int button, int state, float x, float y) override;
+    void onSpecialKey(int key, int x, int y) override;
+    void draw() override;
+
+    float value;                   // in [0, 1]
+    void (*changeCallback)(float);  // null: changes are not reported
+};

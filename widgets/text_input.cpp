@@ -1,0 +1,51 @@
+// The text field: editing at the end of a fixed buffer, and the prompt, field and text.
+#include "text_input.h"
+
+#include <GL/glut.h>
+
+#include <cstddef>
+
+#include "../frame/frame.h"
+#include "../text/draw_text.h"
+#include "icons.h"
+
+namespace {
+
+// The buffer needs room for its terminating zero; checked before the base registers the control.
+const std::string& checkedCaption(const std::string& caption, int maxLength) {
+    if (maxLength < 1) throw "Invalid argument";
+    return caption;
+}
+
+}  // namespace
+
+TextInput::TextInput(float x, float y, float width, float height, const std::string& caption, int maxLength,
+                     void (*completionCallback)(const std::string&))
+    : Label(x, y, width, height, checkedCaption(caption, maxLength)),
+      maxLength(maxLength),
+      length(0),
+      completionCallback(completionCallback),
+      text(std::make_unique<char[]>(static_cast<std::size_t>(maxLength))) {}
+
+void TextInput::onSpecialKey(int key, int x, int y) {
+    if (key == GLUT_KEY_LEFT) onKey('\b', x, y);
+}
+
+void TextInput::onKey(unsigned char key, int, int) {
+    if (key == '\b') {
+        if (length > 0) text[--length] = 0;
+    } else if (key == '\r') {
+        if (completionCallback) completionCallback(std::string(text.get()));
+    } else if (length < maxLength - 1) {
+        text[length++] = static_cast<char>(key);
+        text[length] = 0;
+    }
+}
+
+void TextInput::draw() {
+    const float c = cellSize, L = left, T = top, W = width, H = height, R = L + W, B = T - H;
+    drawFrame();
+    drawBlackArea(L + c, B + c, R - c, B + 2 * c);
+    if (5 * c < H) drawText(L + c, T - 2 * c, W - 2 * c, H - 3 * c, caption.c_str(), static_cast<int>(caption.size()));
+    drawText(L + c, B + 2 * c, W - 2 * c, c, text.get(), length);
+}

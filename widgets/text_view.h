@@ -1,0 +1,21 @@
+// A text view: the caption as word-wrapped lines in a black area, scrolled by whole lines.
+#pragma once
+
+#include <string>
+
+#include "label.h"
+
+class TextView : public Label {
+public:
+    TextView(float x, float y, float width, float height, const std::string& text);
+
+    void onMouse(int button, int state, float x, float y) override;
+    void onSpecialKey(int key, int x, int y) override;
+    void draw() override;
+
+    int scrollLines;  // wrapped lines skipped at the top; draw lowers a count the text cannot honour
+
+private:
+    // Where the line after the one from start, at most end - start characters, begins; drawText's wrapping.
+    int nextLineStart(int start, int end) const;
+};
