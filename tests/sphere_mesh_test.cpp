@@ -136,6 +136,27 @@ TEST(SphereMeshTen, RingsStartOnThePositiveXAxis) {
     EXPECT_NEAR(mesh.vertices[1].y, 0.951057f, 1e-6f);
 }
 
+// Exact bits: x scales the cosine already rounded to single precision, and the azimuth j * step stays
+// in double precision (vertex 4 lies near azimuth pi, where that shows in z).
+TEST(SphereMeshTen, VerticesKeepTheirRounding) {
+    const SphereMesh mesh(10);
+    const struct {
+        int vertex;
+        float x, y, z;
+    } cases[] = {
+        {2, 0x1.4d07d4p-3f, 0x1.e6f0e2p-1f, 0x1.0d13dep-2f},
+        {4, -0x1.3b1ad2p-2f, 0x1.e6f0e2p-1f, 0x1.cf7894p-6f},
+        {6, 0x1.caab9ap-4f, 0x1.e6f0e2p-1f, -0x1.26ed1ap-2f},
+        {57, 1.0f, -0x1.777a5cp-25f, 0.0f}, // the equator sits just south of y = 0
+    };
+    for (const auto& c : cases) {
+        const SphereVertex& v = mesh.vertices[c.vertex];
+        EXPECT_EQ(v.x, c.x) << "vertex " << c.vertex;
+        EXPECT_EQ(v.y, c.y) << "vertex " << c.vertex;
+        EXPECT_EQ(v.z, c.z) << "vertex " << c.vertex;
+    }
+}
+
 TEST(SphereMeshTen, TrianglesOfTheFirstBandsAndTheMirror) {
     const SphereMesh mesh(10);
     const struct {
