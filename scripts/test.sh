@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
-# Builds the project and runs every test.
+# Builds the project twice, as shipped and with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
+# every test in both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+jobs=$(nproc)
+
 bash scripts/build.sh build
-cd build
-ctest --output-on-failure -j "$(nproc)"
+(cd build && ctest --output-on-failure -j "$jobs")
+
+bash scripts/build.sh build-sanitize -DZVK_SANITIZE=ON
+export UBSAN_OPTIONS=print_stacktrace=1
+(cd build-sanitize && ctest --output-on-failure -j "$jobs")

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
+#include <sstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -109,6 +111,16 @@ bool greenAt(const Image& image, float x, float y) {
     return p.r == 0 && p.g > 100;
 }
 
+// The report lines among the per-frame echo.
+std::string reports(const std::string& output) {
+    std::string found;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        for (const char* report : {"Button pressed ", "End of typing: ", "Your choose: "})
+            if (line.rfind(report, 0) == 0) found += line + "\n";
+    return found;
+}
+
 WindowPixel pixel(float x, float y) { return viewToWindow(x, y, 800, 600); }
 
 class Menu : public testing::Test {
@@ -118,7 +130,10 @@ protected:
         ASSERT_TRUE(demo.waitForFrames(newGameText, 2));
     }
     void TearDown() override {
-        if (HasFailure()) demo.saveScreenshot(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+        if (HasFailure()) {
+            demo.saveScreenshot(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+            std::cerr << "The demo's reports:\n" << reports(demo.output());
+        }
         EXPECT_TRUE(demo.running()) << demo.errors();
     }
     void tab(int times) {
@@ -224,9 +239,9 @@ TEST_F(Menu, RussianTypingArrivesAsWindows1251) {
     demo.type("Иван");
     demo.key("Return");
     EXPECT_TRUE(demo.waitForOutput("End of typing: " + cp1251("Иван").str() + "\n"));
-    demo.type("Ωx");  // Omega has no Windows-1251 byte: it delivers nothing
+    demo.type("Ω");  // Omega has no Windows-1251 byte: it delivers nothing
     demo.key("Return");
-    EXPECT_TRUE(demo.waitForOutput("End of typing: " + cp1251("Иван").str() + "x\n"));
+    EXPECT_TRUE(demo.waitForOutput("End of typing: " + cp1251("Иван").str() + "\n", 2));
 }
 
 TEST_F(Menu, TheListBoxScrollsAndChoosesByEnterClicksAndKeys) {

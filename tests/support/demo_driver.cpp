@@ -38,6 +38,14 @@ DisplayHandle openDisplay() {
     return display;
 }
 
+// Whether the variable of the NAME=value entry is set in the list.
+bool namedIn(const std::vector<std::string>& list, const std::string& entry) {
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    for (const std::string& e : list)
+        if (e.rfind(name, 0) == 0) return true;
+    return false;
+}
+
 Window windowOf(const std::string& id) { return static_cast<Window>(std::stoul(id)); }
 
 }  // namespace
@@ -52,9 +60,15 @@ DemoDriver::DemoDriver(int width, int height, std::vector<std::string> environme
     posix_spawn_file_actions_addclose(&actions, outPipe[0]);
     posix_spawn_file_actions_addclose(&actions, errPipe[0]);
 
-    std::vector<std::string> env{"LIBGL_ALWAYS_SOFTWARE=1"};
-    for (char** e = environ; *e; ++e) env.emplace_back(*e);
-    for (auto& e : environment) env.push_back(std::move(e));
+    environment.insert(environment.begin(), "LIBGL_ALWAYS_SOFTWARE=1");
+#ifdef ZVK_SANITIZE
+    // The demo ends inside GLUT after the GL driver is unloaded, so its leak report could not tell the
+    // driver's memory from ours; the GL test programs check the toolkit for leaks instead.
+    environment.push_back("LSAN_OPTIONS=detect_leaks=0");
+#endif
+    std::vector<std::string> env = environment;
+    for (char** e = environ; *e; ++e)
+        if (!namedIn(environment, *e)) env.emplace_back(*e);
     std::vector<char*> envp;
     for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);

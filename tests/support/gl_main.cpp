@@ -10,7 +10,18 @@
 #include "gl_window.h"
 #include "xvfb.h"
 
+#ifdef ZVK_SANITIZE
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// Leaks are looked for while the GL driver is still loaded, so that its own allocations can be told apart.
+void checkLeaksNow() {
+#ifdef ZVK_SANITIZE
+    __lsan_do_leak_check();
+#endif
+}
 
 Image captured;     // the back buffer at the last swap
 int swaps = 0;      // swaps so far
@@ -67,6 +78,7 @@ int main(int argc, char** argv) {
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     while (windowWidth == 0) glutMainLoopEvent();  // until GLUT has reshaped the mapped window
     const int result = RUN_ALL_TESTS();
+    checkLeaksNow();
     glutExit();  // let go of the display before the server stops
     return result;
 }
