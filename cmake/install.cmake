@@ -18,5 +18,7 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/zvkConfigVersion.cmake CO
 install(FILES ${PROJECT_BINARY_DIR}/zvkConfig.cmake ${PROJECT_BINARY_DIR}/zvkConfigVersion.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/zvk)
 
+# The prefix is found from where the file lies, so an installed tree can be moved.
+file(RELATIVE_PATH pc_to_prefix ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
 configure_file(cmake/zvk.pc.in ${PROJECT_BINARY_DIR}/zvk.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/zvk.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
