@@ -81,14 +81,7 @@ TEST_F(ButtonTest, CaptionIsCentredWithTheLengthHalvedAsAnInteger) {
 }
 
 TEST_F(ButtonInput, DrawLeavesTheColourAsItFoundInAnyWindow) {
-    for (float cell : {16.0f / 600, 1.5f}) {  // the second leaves no room for a character
-        cellSize = cell;
-        glColor4f(0.2f, 0.4f, 0.6f, 0.8f);
-        button.draw();
-        std::array<GLfloat, 4> colour{};
-        glGetFloatv(GL_CURRENT_COLOR, colour.data());
-        EXPECT_EQ(colour, (std::array<GLfloat, 4>{0.2f, 0.4f, 0.6f, 0.8f})) << "cell " << cell;
-    }
+    EXPECT_TRUE(drawKeepsColour(button, {16.0f / 600, 1.5f}));  // the second leaves no room for a character
 }
 
 }  // namespace

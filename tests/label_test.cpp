@@ -15,13 +15,6 @@ namespace {
 
 const Rgb background{51, 51, 204};  // glClearColor(0.2, 0.2, 0.8, 1)
 
-int paintedPixels(const Image& image) {
-    int painted = 0;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) painted += !(image.at(x, y) == background);
-    return painted;
-}
-
 class LabelDrawing : public testing::Test {
 protected:
     void SetUp() override {
@@ -67,7 +60,7 @@ TEST_F(LabelDrawing, DrawsTheFirstLineOfItsCaptionOneCellRowBelowItsTop) {
         EXPECT_EQ(echo, caption.text + "\n");
         for (std::size_t p = 0; p < caption.rows.size(); ++p)
             EXPECT_EQ(image.cell(label.left + p * cellSize, label.top - 2 * cellSize), rowsOf(caption.rows[p])) << p;
-        EXPECT_EQ(paintedPixels(image), 64 * static_cast<int>(caption.rows.size()));  // no box, nothing else
+        EXPECT_EQ(paintedPixels(image, background), 64 * static_cast<int>(caption.rows.size()));  // no box, nothing else
     }
 }
 

@@ -23,10 +23,6 @@ const CellRows glyphF = rowsOf("00 00 06 08 1C 08 08 00");
 const CellRows glyphM = rowsOf("00 42 66 5A 42 42 42 00");
 const CellRows glyphS = rowsOf("00 00 3E 40 3C 02 7C 00");
 const CellRows glyphT = rowsOf("00 7E 08 08 08 08 08 00");
-const CellRows upArrow = rowsOf("FF 81 99 99 BD BD 81 FF");
-const CellRows downArrow = rowsOf("FF 81 BD BD 99 99 81 FF");
-const CellRows black{};
-const CellRows translucent{-1, -1, -1, -1, -1, -1, -1, -1};  // the frame's face, neither glyph nor black
 
 class ListBoxTest : public testing::Test {
 public:  // the table of scrolling actions reaches in
@@ -135,13 +131,13 @@ TEST_F(ListBoxTest, DrawsCaptionArrowsAndBlackListArea) {
     const float L = box.left, T = box.top;
     const Image image = displayAndCapture();
     EXPECT_EQ(image.cell(L + c(), T - 2 * c()), glyphM);
-    EXPECT_EQ(image.cell(R() - c(), T - 4 * c()), upArrow);
-    EXPECT_EQ(image.cell(R() - c(), B()), downArrow);
-    EXPECT_EQ(image.cell(R() - 2 * c(), rowBottom(0)), black);
-    EXPECT_EQ(image.cell(L + c(), B() + c()), black);
+    EXPECT_EQ(image.cell(R() - c(), T - 4 * c()), upArrowRows);
+    EXPECT_EQ(image.cell(R() - c(), B()), downArrowRows);
+    EXPECT_EQ(image.cell(R() - 2 * c(), rowBottom(0)), blackCell);
+    EXPECT_EQ(image.cell(L + c(), B() + c()), blackCell);
     for (auto [x, y] : {std::pair{L, B() + c()}, std::pair{L + c(), B()}, std::pair{L + c(), T - 3 * c()},
                         std::pair{R() - c(), T - 3 * c()}, std::pair{R() - c(), B() + c()}})
-        EXPECT_EQ(image.cell(x, y), translucent) << "outside the list area at " << x << "," << y;
+        EXPECT_EQ(image.cell(x, y), translucentCell) << "outside the list area at " << x << "," << y;
 }
 
 TEST_F(ListBoxTest, TheChosenItemShowsOnEveryOtherDraw) {
@@ -149,7 +145,7 @@ TEST_F(ListBoxTest, TheChosenItemShowsOnEveryOtherDraw) {
     for (int phase : {1, 0, 1}) {
         const Image image = displayAndCapture();
         EXPECT_EQ(box.blinkPhase, phase);
-        EXPECT_EQ(image.cell(L + c(), rowBottom(0)), phase ? glyphF : black);
+        EXPECT_EQ(image.cell(L + c(), rowBottom(0)), phase ? glyphF : blackCell);
         EXPECT_EQ(image.cell(L + c(), rowBottom(1)), glyphS);
         EXPECT_EQ(image.cell(L + c(), rowBottom(2)), glyphT);
     }
@@ -157,8 +153,8 @@ TEST_F(ListBoxTest, TheChosenItemShowsOnEveryOtherDraw) {
     box.onKey('\r', 0, 0);
     for (int phase : {0, 1}) {
         const Image image = displayAndCapture();
-        EXPECT_EQ(image.cell(L + c(), rowBottom(0)), phase ? glyphT : black);
-        EXPECT_EQ(image.cell(L + c(), rowBottom(1)), black) << "nothing below the last item";
+        EXPECT_EQ(image.cell(L + c(), rowBottom(0)), phase ? glyphT : blackCell);
+        EXPECT_EQ(image.cell(L + c(), rowBottom(1)), blackCell) << "nothing below the last item";
     }
 }
 
@@ -182,14 +178,7 @@ TEST_F(ListBoxTest, ALongItemWrapsOntoTheRowsBelowAndTheNextItemOverdrawsIt) {
 }
 
 TEST_F(ListBoxTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
-    for (float cell : {16.0f / 600, 0.4f}) {  // the second leaves no room for a character
-        cellSize = cell;
-        glColor4f(0.2f, 0.4f, 0.6f, 0.8f);
-        box.draw();
-        std::array<GLfloat, 4> colour{};
-        glGetFloatv(GL_CURRENT_COLOR, colour.data());
-        EXPECT_EQ(colour, (std::array<GLfloat, 4>{0.2f, 0.4f, 0.6f, 0.8f})) << "cell " << cell;
-    }
+    EXPECT_TRUE(drawKeepsColour(box, {16.0f / 600, 0.4f}));  // the second leaves no room for a character
 }
 
 }  // namespace

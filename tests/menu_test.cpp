@@ -11,7 +11,6 @@
 
 #include "demo_driver.h"
 #include "text/cp1251.h"
-#include "text/font_data.h"
 
 namespace {
 
@@ -38,19 +37,6 @@ const std::string promptText = cp1251("Введите ваше имя:").str();
 const std::string missionText = cp1251(
     "Эта миссия особенно сложная. Вы в составе группы из 3457 человек должны уничтожить злобного монстра.\n"
     "Будьте внимательны монстр не собирается сдаваться.").str();
-
-const CellRows arrowUp = rowsOf("FF 81 99 99 BD BD 81 FF");
-const CellRows arrowDown = rowsOf("FF 81 BD BD 99 99 81 FF");
-const CellRows marker = rowsOf("FF FF FF FF FF FF FF FF");
-
-// The bitmap a byte shows: its own, the Latin one it shares, or the blank cell.
-CellRows glyphRows(unsigned char byte) {
-    for (const SharedGlyph& shared : sharedGlyphs)
-        if (shared.code == byte) byte = shared.latin;
-    for (const GlyphBitmap& glyph : glyphBitmaps)
-        if (glyph.code == byte) return {glyph.rows[0], glyph.rows[1], glyph.rows[2], glyph.rows[3], glyph.rows[4], glyph.rows[5], glyph.rows[6], glyph.rows[7]};
-    return {};
-}
 
 // Characters a line of the given width holds, as the text layout counts them.
 int perLine(float width) { return static_cast<int>(static_cast<double>(width) / static_cast<double>(c)); }
@@ -166,11 +152,11 @@ TEST_F(Menu, EveryTextAndIconStandsWhereTheLayoutPutsIt) {
     EXPECT_TRUE(showsCaption(image, newGame, newGameText));
     EXPECT_TRUE(showsCaption(image, quit, quitText));
     EXPECT_TRUE(showsLine(image, slider.L, slider.T - c, wrap(missionText, perLine(slider.W))[0]));
-    EXPECT_TRUE(showsCell(image, slider.L + slider.W, slider.T - 4 * c, marker)) << "a new slider stands at 1";
+    EXPECT_TRUE(showsCell(image, slider.L + slider.W, slider.T - 4 * c, markerRows)) << "a new slider stands at 1";
     const std::vector<std::string> viewLines = wrap(missionText, perLine(textView.W - 2 * c));
     for (int k = 0; k < 3; ++k) EXPECT_TRUE(showsLine(image, textView.L + c, textView.T - c - static_cast<float>(k) * c, viewLines[static_cast<std::size_t>(k)]));
-    EXPECT_TRUE(showsCell(image, textView.R() - c, textView.T - c, arrowUp));
-    EXPECT_TRUE(showsCell(image, textView.R() - c, textView.B(), arrowDown));
+    EXPECT_TRUE(showsCell(image, textView.R() - c, textView.T - c, upArrowRows));
+    EXPECT_TRUE(showsCell(image, textView.R() - c, textView.B(), downArrowRows));
     const std::vector<std::string> promptLines = wrap(promptText, perLine(nameField.W - 2 * c));
     ASSERT_EQ(promptLines.size(), 2u);
     EXPECT_TRUE(showsLine(image, nameField.L + c, nameField.T - 2 * c, promptLines[0]));
@@ -180,8 +166,8 @@ TEST_F(Menu, EveryTextAndIconStandsWhereTheLayoutPutsIt) {
     EXPECT_TRUE(showsLine(image, listBox.L + c, listBox.T - c, "My list box"));
     EXPECT_TRUE(showsRow(image, 1, "second"));
     EXPECT_TRUE(showsRow(image, 2, "The 3"));
-    EXPECT_TRUE(showsCell(image, listBox.R() - c, listBox.T - 4 * c, arrowUp));
-    EXPECT_TRUE(showsCell(image, listBox.R() - c, listBox.B(), arrowDown));
+    EXPECT_TRUE(showsCell(image, listBox.R() - c, listBox.T - 4 * c, upArrowRows));
+    EXPECT_TRUE(showsCell(image, listBox.R() - c, listBox.B(), downArrowRows));
     EXPECT_TRUE(showsRow(image, 0, "first"));
     EXPECT_TRUE(eventually([](const Image& s) { return showsRow(s, 0, "     "); })) << "the chosen item blinks off over the black list area";
 }
@@ -281,7 +267,7 @@ TEST_F(Menu, ASliderClickMovesTheMarkerAndReportsNothing) {
     const float x = static_cast<float>(p.x - 400) / 300;  // where the click lands in view units
     const float value = (x - slider.L) / slider.W;
     EXPECT_TRUE(eventually([&](const Image& s) {
-        return showsCell(s, slider.L + value * slider.W, slider.T - 4 * c, marker) && !showsCell(s, slider.L + slider.W, slider.T - 4 * c, marker);
+        return showsCell(s, slider.L + value * slider.W, slider.T - 4 * c, markerRows) && !showsCell(s, slider.L + slider.W, slider.T - 4 * c, markerRows);
     }));
     ASSERT_TRUE(demo.waitForFrames(newGameText, 2));
     for (const char* report : {"Button pressed ", "End of typing: ", "Your choose: "}) EXPECT_EQ(demo.countInOutput(report), 0);

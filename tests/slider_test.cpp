@@ -19,7 +19,6 @@ std::vector<float> reported;  // values handed to the change callback
 void reportValue(float value) { reported.push_back(value); }
 
 const CellRows glyphV = rowsOf("00 42 42 42 22 14 08 00");
-const CellRows marker = rowsOf("FF FF FF FF FF FF FF FF");
 
 class SliderTest : public testing::Test {
 protected:
@@ -101,10 +100,10 @@ TEST_F(SliderTest, MarkerStandsOnTheTrackLineAtTheValue) {
     const float c = cellSize, L = slider.left, T = slider.top, W = slider.width;
     Image image = displayAndCapture();
     EXPECT_EQ(image.cell(L, T - 2 * c), glyphV) << "the caption";
-    EXPECT_EQ(image.cell(L + W, T - 4 * c), marker) << "at 1, just outside the right edge";
+    EXPECT_EQ(image.cell(L + W, T - 4 * c), markerRows) << "at 1, just outside the right edge";
     slider.setValue(0.5f);
     image = displayAndCapture();
-    EXPECT_EQ(image.cell(L + W / 2, T - 4 * c), marker);
+    EXPECT_EQ(image.cell(L + W / 2, T - 4 * c), markerRows);
     EXPECT_EQ(image.cell(L + W, T - 4 * c), CellRows{}) << "moved away";
 }
 
@@ -126,14 +125,7 @@ TEST_F(SliderTest, TrackLineIsDrawnInTheOverlayColourAndNoBox) {
 }
 
 TEST_F(SliderTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
-    for (float cell : {16.0f / 600, 1.5f}) {  // the second leaves no room for a character
-        cellSize = cell;
-        glColor4f(0.2f, 0.4f, 0.6f, 0.8f);
-        slider.draw();
-        std::array<GLfloat, 4> colour{};
-        glGetFloatv(GL_CURRENT_COLOR, colour.data());
-        EXPECT_EQ(colour, (std::array<GLfloat, 4>{0.2f, 0.4f, 0.6f, 0.8f})) << "cell " << cell;
-    }
+    EXPECT_TRUE(drawKeepsColour(slider, {16.0f / 600, 1.5f}));  // the second leaves no room for a character
 }
 
 }  // namespace

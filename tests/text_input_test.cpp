@@ -23,8 +23,6 @@ void report(const std::string& text) { reports.push_back(text); }
 const CellRows glyphH = rowsOf("00 42 42 7E 42 42 42 00");
 const CellRows glyphI = rowsOf("10 00 10 10 10 10 08 00");
 const CellRows glyphN = rowsOf("00 62 52 5A 4A 46 42 00");
-const CellRows black{};
-const CellRows translucent{-1, -1, -1, -1, -1, -1, -1, -1};  // the frame's face, neither glyph nor black
 
 void type(TextInput& field, const std::string& keys) {
     for (char key : keys) field.onKey(static_cast<unsigned char>(key), 0, 0);
@@ -101,7 +99,7 @@ TEST_F(TextInputTest, PromptOnlyInAFieldTallerThanFiveCells) {
     for (auto [cells, prompted] : {std::pair{5.0f, false}, std::pair{5.5f, true}}) {
             field.height = cells * c;
         const Image image = displayAndCapture();
-        EXPECT_EQ(image.cell(field.left + c, field.top - 3 * c), prompted ? glyphN : translucent) << cells << " cells";
+        EXPECT_EQ(image.cell(field.left + c, field.top - 3 * c), prompted ? glyphN : translucentCell) << cells << " cells";
     }
 }
 
@@ -112,22 +110,15 @@ TEST_F(TextInputTest, TypedTextLiesOnABlackFieldOneCellInsideTheBottomCorners) {
     const Image image = displayAndCapture();
     EXPECT_EQ(image.cell(L + c, B + c), glyphH);
     EXPECT_EQ(image.cell(L + 2 * c, B + c), glyphI);
-    EXPECT_EQ(image.cell(L + 3 * c, B + c), black);
-    EXPECT_EQ(image.cell(R - 2 * c, B + c), black);
+    EXPECT_EQ(image.cell(L + 3 * c, B + c), blackCell);
+    EXPECT_EQ(image.cell(R - 2 * c, B + c), blackCell);
     for (auto [x, y] : {std::pair{L, B + c}, std::pair{R - c, B + c}, std::pair{L + c, B + 2 * c}, std::pair{L + c, B}})
-        EXPECT_EQ(image.cell(x, y), translucent) << "outside the field at " << x << "," << y;
+        EXPECT_EQ(image.cell(x, y), translucentCell) << "outside the field at " << x << "," << y;
 }
 
 TEST_F(TextInputTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
     type(field, "Hi there");
-    for (float cell : {16.0f / 600, 0.4f}) {  // the second leaves no room for a character
-        cellSize = cell;
-        glColor4f(0.2f, 0.4f, 0.6f, 0.8f);
-        field.draw();
-        std::array<GLfloat, 4> colour{};
-        glGetFloatv(GL_CURRENT_COLOR, colour.data());
-        EXPECT_EQ(colour, (std::array<GLfloat, 4>{0.2f, 0.4f, 0.6f, 0.8f})) << "cell " << cell;
-    }
+    EXPECT_TRUE(drawKeepsColour(field, {16.0f / 600, 0.4f}));  // the second leaves no room for a character
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "gl_window.h"
 #include "text/cp1251.h"
 #include "text/draw_text.h"
-#include "text/font.h"
 
 namespace {
 
@@ -22,23 +21,6 @@ const float top = 0.5f;
 const Rgb background{51, 51, 204};  // glClearColor(0.2, 0.2, 0.8, 1): neither black nor green
 const float infinity = std::numeric_limits<float>::infinity();
 const float notANumber = std::numeric_limits<float>::quiet_NaN();
-
-// The rows the font gives the byte c, as Image::cell reads a cell back.
-CellRows glyphRows(char c) {
-    const float* image = glyphImage(c);
-    CellRows rows{};
-    for (int r = 0; r < 8; ++r)
-        for (int x = 0; x < 8; ++x)
-            if (image[(7 - r) * 8 + x] != 0) rows[static_cast<std::size_t>(r)] |= 0x80 >> x;
-    return rows;
-}
-
-int paintedPixels(const Image& image) {
-    int painted = 0;
-    for (int y = 0; y < image.height; ++y)
-        for (int x = 0; x < image.width; ++x) painted += !(image.at(x, y) == background);
-    return painted;
-}
 
 // Overlay-like state (blending on, a translucent current colour), cleared to the background; restored after.
 class TextDrawing : public testing::Test {
@@ -69,9 +51,9 @@ protected:
         int cells = 0;
         for (std::size_t k = 0; k < lines.size(); ++k)
             for (std::size_t p = 0; p < lines[k].size(); ++p, ++cells)
-                EXPECT_EQ(image.cell(left + p * cellSize, top - (k + 1) * cellSize), glyphRows(lines[k][p]))
+                EXPECT_EQ(image.cell(left + p * cellSize, top - (k + 1) * cellSize), glyphRows(static_cast<unsigned char>(lines[k][p])))
                     << "line " << k << " position " << p;
-        EXPECT_EQ(paintedPixels(image), 64 * cells);
+        EXPECT_EQ(paintedPixels(image, background), 64 * cells);
     }
 };
 

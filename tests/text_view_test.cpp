@@ -22,10 +22,6 @@ const CellRows glyphD = rowsOf("00 00 02 02 3E 42 3C 00");
 const CellRows glyphL = rowsOf("00 00 10 10 10 10 18 00");
 const CellRows glyphM = rowsOf("00 42 66 5A 42 42 42 00");
 const CellRows glyphT = rowsOf("00 00 10 38 10 10 08 00");
-const CellRows upArrow = rowsOf("FF 81 99 99 BD BD 81 FF");
-const CellRows downArrow = rowsOf("FF 81 BD BD 99 99 81 FF");
-const CellRows black{};
-const CellRows translucent{-1, -1, -1, -1, -1, -1, -1, -1};  // the frame's face, neither glyph nor black
 
 class TextViewTest : public testing::Test {
 protected:
@@ -51,7 +47,7 @@ TEST_F(TextViewTest, DownPressesSkipWrappedLinesAndTheNextDrawUndoesOneTooMany) 
     struct Step { CellRows first; int lines; };
     struct Case { int perLine; std::vector<Step> steps; } cases[] = {
         {5, {{glyphM, 0}, {glyphL, 1}, {glyphB, 2}, {glyphB, 2}}},                         // "My", "list", "box"
-        {3, {{glyphM, 0}, {glyphL, 1}, {glyphT, 2}, {glyphB, 3}, {black, 4}, {black, 4}}},  // "My", "lis", "t", "box"
+        {3, {{glyphM, 0}, {glyphL, 1}, {glyphT, 2}, {glyphB, 3}, {blackCell, 4}, {blackCell, 4}}},  // "My", "lis", "t", "box"
     };
     for (const Case& k : cases) {
         view.scrollLines = 0;
@@ -85,7 +81,7 @@ TEST_F(TextViewTest, AnEmptyCaptionShowsAnEmptyAreaAndUndoesAPress) {
     EXPECT_EQ(view.scrollLines, 1);
     const Image image = displayAndCapture();
     EXPECT_EQ(view.scrollLines, 0);
-    EXPECT_EQ(firstLineCell(image, 0), black);
+    EXPECT_EQ(firstLineCell(image, 0), blackCell);
 }
 
 TEST_F(TextViewTest, ALineFeedTakesACellAndBreaksNoLine) {
@@ -93,7 +89,7 @@ TEST_F(TextViewTest, ALineFeedTakesACellAndBreaksNoLine) {
     setLineLength(4);  // "ab\nc" cut hard, then "d ef"
     Image image = displayAndCapture();
     EXPECT_EQ(firstLineCell(image, 0), glyphA);
-    EXPECT_EQ(firstLineCell(image, 2), black);
+    EXPECT_EQ(firstLineCell(image, 2), blackCell);
     EXPECT_EQ(firstLineCell(image, 3), glyphC);
     view.onSpecialKey(103, 0, 0);
     image = displayAndCapture();
@@ -139,13 +135,13 @@ TEST_F(TextViewTest, CursorAndPageKeysScrollByOneLine) {
 TEST_F(TextViewTest, DrawsArrowsInTheCornersAroundABlackTextArea) {
     const float L = view.left, T = view.top;
     const Image image = displayAndCapture();
-    EXPECT_EQ(image.cell(R() - c(), T - c()), upArrow);
-    EXPECT_EQ(image.cell(R() - c(), B()), downArrow);
-    EXPECT_EQ(image.cell(L + c(), B() + c()), black);
-    EXPECT_EQ(image.cell(R() - 2 * c(), T - 2 * c()), black);
+    EXPECT_EQ(image.cell(R() - c(), T - c()), upArrowRows);
+    EXPECT_EQ(image.cell(R() - c(), B()), downArrowRows);
+    EXPECT_EQ(image.cell(L + c(), B() + c()), blackCell);
+    EXPECT_EQ(image.cell(R() - 2 * c(), T - 2 * c()), blackCell);
     for (auto [x, y] : {std::pair{L, B() + c()}, std::pair{L + c(), B()}, std::pair{L + c(), T - c()},
                         std::pair{R() - c(), T - 2 * c()}})
-        EXPECT_EQ(image.cell(x, y), translucent) << "outside the text area at " << x << "," << y;
+        EXPECT_EQ(image.cell(x, y), translucentCell) << "outside the text area at " << x << "," << y;
 }
 
 TEST_F(TextViewTest, WithoutRoomForACharacterNoTextIsShown) {
@@ -155,21 +151,14 @@ TEST_F(TextViewTest, WithoutRoomForACharacterNoTextIsShown) {
         view.width = cells * c();
         const Image image = displayAndCapture();
         EXPECT_NE(image.cell(view.left + c(), view.top - 2 * c()), glyphM) << cells;
-        EXPECT_EQ(image.cell(R() - c(), view.top - c()), upArrow) << cells;
-        EXPECT_EQ(image.cell(R() - c(), B()), downArrow) << cells;
+        EXPECT_EQ(image.cell(R() - c(), view.top - c()), upArrowRows) << cells;
+        EXPECT_EQ(image.cell(R() - c(), B()), downArrowRows) << cells;
     }
 }
 
 TEST_F(TextViewTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
     view.scrollLines = 2;
-    for (float cell : {16.0f / 600, 0.4f, 1.5f}) {  // the last two leave no room for a character
-        cellSize = cell;
-        glColor4f(0.2f, 0.4f, 0.6f, 0.8f);
-        view.draw();
-        std::array<GLfloat, 4> colour{};
-        glGetFloatv(GL_CURRENT_COLOR, colour.data());
-        EXPECT_EQ(colour, (std::array<GLfloat, 4>{0.2f, 0.4f, 0.6f, 0.8f})) << "cell " << cell;
-    }
+    EXPECT_TRUE(drawKeepsColour(view, {16.0f / 600, 0.4f, 1.5f}));  // the last two leave no room for a character
 }
 
 }  // namespace

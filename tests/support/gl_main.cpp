@@ -2,11 +2,13 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <dlfcn.h>
 
 #include "frame/frame.h"
+#include "widgets/widget.h"
 #include "gl_window.h"
 #include "xvfb.h"
 
@@ -56,6 +58,19 @@ Image displayAndCapture() {
 }
 
 int swapCount() { return swaps; }
+
+testing::AssertionResult drawKeepsColour(Widget& control, std::initializer_list<float> cellSizes) {
+    const GLfloat given[4] = {0.2f, 0.4f, 0.6f, 0.8f};
+    for (float cell : cellSizes) {
+        cellSize = cell;
+        glColor4fv(given);
+        control.draw();
+        GLfloat after[4];
+        glGetFloatv(GL_CURRENT_COLOR, after);
+        if (!std::equal(given, given + 4, after)) return testing::AssertionFailure() << "with a cell of " << cell;
+    }
+    return testing::AssertionSuccess();
+}
 
 bool pumpUntil(const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
+
+#include <gtest/gtest.h>
 
 #include "pixels.h"
 
@@ -16,3 +19,8 @@ int swapCount();
 
 // Processes GLUT events (the timer included) until done() holds; false if it still fails after 10 s.
 bool pumpUntil(const std::function<bool()>& done);
+
+class Widget;
+
+// Draws the control once with each cell size and checks each time that the current colour comes back as it was.
+testing::AssertionResult drawKeepsColour(Widget& control, std::initializer_list<float> cellSizes);

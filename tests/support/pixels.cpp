@@ -1,9 +1,11 @@
-// Back-buffer read-back and the view-unit to pixel mapping of the frame's projection.
+// Where view units land on pixels under the frame's projection, and what the toolkit's cells should read back as.
 #include "pixels.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+#include "text/font_data.h"
 
 namespace {
 
@@ -52,4 +54,25 @@ CellRows rowsOf(const char* hexRows) {
 WindowPixel viewToWindow(float x, float y, int width, int height) {
     const double d = std::min(width / 2, height / 2);
     return {nearest(width / 2 + x * d), nearest(height / 2 - y * d)};
+}
+
+CellRows glyphRows(unsigned char byte) {
+    for (const SharedGlyph& shared : sharedGlyphs)
+        if (shared.code == byte) byte = shared.latin;
+    for (const GlyphBitmap& glyph : glyphBitmaps)
+        if (glyph.code == byte) return {glyph.rows[0], glyph.rows[1], glyph.rows[2], glyph.rows[3], glyph.rows[4], glyph.rows[5], glyph.rows[6], glyph.rows[7]};
+    return blackCell;
+}
+
+const CellRows upArrowRows = rowsOf("FF 81 99 99 BD BD 81 FF");
+const CellRows downArrowRows = rowsOf("FF 81 BD BD 99 99 81 FF");
+const CellRows markerRows = rowsOf("FF FF FF FF FF FF FF FF");
+const CellRows blackCell{};
+const CellRows translucentCell{-1, -1, -1, -1, -1, -1, -1, -1};
+
+int paintedPixels(const Image& image, Rgb background) {
+    int painted = 0;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) painted += !(image.at(x, y) == background);
+    return painted;
 }

@@ -1,4 +1,5 @@
-// Pixels read back from the GL back buffer or the X screen, and where view units land on them.
+// Pixels read back from the GL back buffer or the X screen, where view units land on them, and what the
+// toolkit's cells should read back as.
 #pragma once
 
 #include <array>
@@ -43,3 +44,15 @@ struct WindowPixel {
     int y;
 };
 WindowPixel viewToWindow(float x, float y, int width, int height);
+
+// What the toolkit's cells should read back as: the font's bitmap of a byte (its own, the Latin letter's it
+// shares, or the blank cell), the icons, a black cell, and a cell of translucent face (no row green or black).
+CellRows glyphRows(unsigned char byte);
+extern const CellRows upArrowRows;
+extern const CellRows downArrowRows;
+extern const CellRows markerRows;
+extern const CellRows blackCell;
+extern const CellRows translucentCell;
+
+// The number of pixels whose colour differs from the background.
+int paintedPixels(const Image& image, Rgb background);
