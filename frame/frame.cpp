@@ -7,8 +7,8 @@
 #include <cstdlib>
 
 #include "../text/font.h"
-#include "colour_guard.h"
 #include "../widgets/widget.h"
+#include "colour_guard.h"
 #include "registry.h"
 
 int windowWidth = 0;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the project twice, as shipped and with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
-# every test in both builds.
+# every test in both builds; then fuzzes drawText and the demo menu for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,3 +12,5 @@ bash scripts/build.sh build
 bash scripts/build.sh build-sanitize -DZVK_SANITIZE=ON
 export UBSAN_OPTIONS=print_stacktrace=1
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
+
+bash scripts/fuzz.sh

@@ -28,19 +28,8 @@ void checkLeaksNow() {
 Image captured;     // the back buffer at the last swap
 int swaps = 0;      // swaps so far
 
-}  // namespace
-
-// Stands in for GLUT's swap so that tests can read the back buffer a display pass has just drawn.
-extern "C" void glutSwapBuffers() {
-    captured = readBackBuffer();
-    ++swaps;
-    using Swap = void (*)();
-    static const auto realSwap = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glutSwapBuffers"));
-    realSwap();
-}
-
-Image readBackBuffer() {
-    Image image;
+// Reads into the given image, reusing its storage, so that capturing a frame allocates nothing once sized.
+void readBackBufferInto(Image& image) {
     image.width = windowWidth;
     image.height = windowHeight;
     image.rgb.resize(3 * static_cast<std::size_t>(windowWidth) * static_cast<std::size_t>(windowHeight));
@@ -49,7 +38,23 @@ Image readBackBuffer() {
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, windowWidth, windowHeight, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
     glPopClientAttrib();
+}
+
+}  // namespace
+
+Image readBackBuffer() {
+    Image image;
+    readBackBufferInto(image);
     return image;
+}
+
+// Stands in for GLUT's swap so that tests can read the back buffer a display pass has just drawn.
+extern "C" void glutSwapBuffers() {
+    readBackBufferInto(captured);
+    ++swaps;
+    using Swap = void (*)();
+    static const auto realSwap = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glutSwapBuffers"));
+    realSwap();
 }
 
 Image displayAndCapture() {

@@ -1,0 +1,119 @@
+// Counts heap allocations across steady-state frames of the demo's full menu, with input in between: there are none.
+#include <GL/glut.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <new>
+#include <unistd.h>
+
+#include "demo/menu.h"
+#include "demo/scene.h"
+#include "frame/frame.h"
+#include "frame/registry.h"
+#include "gl_window.h"
+#include "widgets/list_box.h"
+#include "widgets/text_input.h"
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+void* allocate(std::size_t size) {
+    if (counting) ++allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+// Out of line, so that GCC, inlining a delete, does not take the free for a mismatch with the caller's new.
+[[gnu::noinline]] void release(void* block) noexcept { std::free(block); }
+
+}  // namespace
+
+// Every unaligned form of new and delete is replaced, so that none of them pairs with a sanitizer's own.
+void* operator new(std::size_t size) {
+    if (void* block = allocate(size)) return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return allocate(size); }
+void operator delete(void* block) noexcept { release(block); }
+void operator delete[](void* block) noexcept { release(block); }
+void operator delete(void* block, std::size_t) noexcept { release(block); }
+void operator delete[](void* block, std::size_t) noexcept { release(block); }
+void operator delete(void* block, const std::nothrow_t&) noexcept { release(block); }
+void operator delete[](void* block, const std::nothrow_t&) noexcept { release(block); }
+
+namespace {
+
+// Standard output goes to /dev/null for the object's lifetime, so that the echo of every text costs nothing.
+class QuietStdout {
+public:
+    QuietStdout() : saved(dup(1)) {
+        std::fflush(stdout);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, 1);
+        close(null);
+    }
+    ~QuietStdout() {
+        std::fflush(stdout);
+        dup2(saved, 1);
+        close(saved);
+    }
+    QuietStdout(const QuietStdout&) = delete;
+    QuietStdout& operator=(const QuietStdout&) = delete;
+
+private:
+    int saved;
+};
+
+long allocationsDuring(int times, const std::function<void()>& step) {
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < times; ++i) step();
+    counting = false;
+    return allocations;
+}
+
+// One frame of the running demo after input that must not allocate: as the focus goes round the controls, the key
+// is typed into the name field and the down arrow scrolls the list box (and the text view).
+void frameAfterInput() {
+    routeKeyboard('\t', 0, 0);
+    routeKeyboard('x', 0, 0);
+    routeSpecial(GLUT_KEY_DOWN, 0, 0);
+    sceneTick(0);
+    displayFrame();
+}
+
+template <typename T>
+T* findControl() {
+    for (Widget* widget : widgetRegistry.widgets)
+        if (auto* control = dynamic_cast<T*>(widget)) return control;
+    return nullptr;
+}
+
+long frameAllocations(int frames) {
+    const QuietStdout quiet;
+    allocationsDuring(12, frameAfterInput);  // warm-up: the focus twice round, the driver's first frames
+    return allocationsDuring(frames, frameAfterInput);
+}
+
+TEST(Allocation, SteadyStateFramesOfTheMenuAllocateNothing) {
+    displayHook = drawScene;
+    specialHook = sceneKey;
+    timerHook = sceneTick;
+    createMenu();
+    EXPECT_EQ(frameAllocations(100), 0);
+
+    const auto* input = findControl<TextInput>();
+    const auto* list = findControl<ListBox>();
+    ASSERT_TRUE(input && list);
+    EXPECT_GT(input->length, 0) << "the key reached the name field";
+    EXPECT_GT(list->firstVisible, 0u) << "the down arrow reached the list box";
+}
+
+}  // namespace
