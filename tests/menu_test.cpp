@@ -141,10 +141,9 @@ std::string frameEcho(bool firstShown) {
 }
 
 TEST_F(Menu, EachFrameEchoesEveryTextInCreationOrderAndTheChosenItemBlinks) {
-    const std::string out = demo.output();
     const std::string expected = frameEcho(true) + frameEcho(false) + frameEcho(true);
-    ASSERT_GE(out.size(), expected.size());
-    EXPECT_EQ(out.substr(0, expected.size()), expected);
+    ASSERT_TRUE(demo.waitForOutput(expected));
+    EXPECT_EQ(demo.output().substr(0, expected.size()), expected) << "from the first frame on";
 }
 
 TEST_F(Menu, EveryTextAndIconStandsWhereTheLayoutPutsIt) {
