@@ -14,7 +14,7 @@ public:
     T next() {
         unsigned char bytes[sizeof(T)] = {};
         const std::size_t n = left < sizeof(T) ? left : sizeof(T);
-        std::memcpy(bytes, data, n);
+        if (n != 0) std::memcpy(bytes, data, n);
         data += n;
         left -= n;
         T value;

@@ -1,29 +1,17 @@
-// main of the GL test programs: starts the X server and the toolkit's window, then runs the tests.
+// main of the GL test programs (the X server, the toolkit's window, the tests) and their frame capture.
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <dlfcn.h>
 
 #include "frame/frame.h"
-#include "widgets/widget.h"
 #include "gl_window.h"
-#include "xvfb.h"
-
-#ifdef ZVK_SANITIZE
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "test_window.h"
+#include "widgets/widget.h"
 
 namespace {
-
-// Leaks are looked for while the GL driver is still loaded, so that its own allocations can be told apart.
-void checkLeaksNow() {
-#ifdef ZVK_SANITIZE
-    __lsan_do_leak_check();
-#endif
-}
 
 Image captured;     // the back buffer at the last swap
 int swaps = 0;      // swaps so far
@@ -88,17 +76,8 @@ bool pumpUntil(const std::function<bool()>& done) {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
-    const Xvfb server;
-    char geometry[] = "-geometry";
-    char size[] = "800x600+0+0";
-    char* args[] = {argv[0], geometry, size, nullptr};
-    int count = 3;
-    initFrame("test", &count, args);
-    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
-    while (windowWidth == 0) glutMainLoopEvent();  // until GLUT has reshaped the mapped window
+    openTestWindow("test", "800x600+0+0");
     const int result = RUN_ALL_TESTS();
-    checkLeaksNow();
-    glutExit();  // let go of the display before the server stops
+    closeTestWindow();
     return result;
 }

@@ -1,0 +1,32 @@
+// Opens and closes the toolkit's window for test and fuzz programs.
+#include "test_window.h"
+
+#include <GL/freeglut.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "frame/frame.h"
+#include "xvfb.h"
+
+#ifdef ZVK_SANITIZE
+#include <sanitizer/lsan_interface.h>
+#endif
+
+void openTestWindow(const char* title, const char* geometry) {
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    static const Xvfb server;  // constructed before the window, so stopped only after it has closed
+    std::string name = title, option = "-geometry", size = geometry;
+    char* args[] = {name.data(), option.data(), size.data(), nullptr};
+    int count = 3;
+    initFrame(title, &count, args);
+    glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
+    while (windowWidth == 0) glutMainLoopEvent();  // until GLUT has reshaped the mapped window
+}
+
+void closeTestWindow() {
+#ifdef ZVK_SANITIZE
+    __lsan_do_leak_check();
+#endif
+    glutExit();
+}
