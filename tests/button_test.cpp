@@ -16,7 +16,7 @@ namespace {
 int presses = 0;  // calls of the test buttons' callback
 void countPress() { ++presses; }
 
-const CellRows glyphP = rowsOf("00 7C 42 7C 40 40 40 00");
+const CellRows glyphP = glyphRows('P');
 
 class ButtonTest : public testing::Test {
 protected:

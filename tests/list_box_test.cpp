@@ -18,11 +18,11 @@ namespace {
 std::vector<std::string> chosen;  // items handed to the selection callback
 void choose(const std::string& item) { chosen.push_back(item); }
 
-const CellRows glyphD = rowsOf("00 00 02 02 3E 42 3C 00");
-const CellRows glyphF = rowsOf("00 00 06 08 1C 08 08 00");
-const CellRows glyphM = rowsOf("00 42 66 5A 42 42 42 00");
-const CellRows glyphS = rowsOf("00 00 3E 40 3C 02 7C 00");
-const CellRows glyphT = rowsOf("00 7E 08 08 08 08 08 00");
+const CellRows glyphD = glyphRows('d');
+const CellRows glyphF = glyphRows('f');
+const CellRows glyphM = glyphRows('M');
+const CellRows glyphS = glyphRows('s');
+const CellRows glyphT = glyphRows('T');
 
 class ListBoxTest : public testing::Test {
 public:  // the table of scrolling actions reaches in

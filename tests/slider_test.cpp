@@ -18,7 +18,7 @@ namespace {
 std::vector<float> reported;  // values handed to the change callback
 void reportValue(float value) { reported.push_back(value); }
 
-const CellRows glyphV = rowsOf("00 42 42 42 22 14 08 00");
+const CellRows glyphV = glyphRows('V');
 
 class SliderTest : public testing::Test {
 protected:

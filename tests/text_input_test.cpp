@@ -20,9 +20,9 @@ namespace {
 std::vector<std::string> reports;  // texts handed to the completion callback
 void report(const std::string& text) { reports.push_back(text); }
 
-const CellRows glyphH = rowsOf("00 42 42 7E 42 42 42 00");
-const CellRows glyphI = rowsOf("10 00 10 10 10 10 08 00");
-const CellRows glyphN = rowsOf("00 62 52 5A 4A 46 42 00");
+const CellRows glyphH = glyphRows('H');
+const CellRows glyphI = glyphRows('i');
+const CellRows glyphN = glyphRows('N');
 
 void type(TextInput& field, const std::string& keys) {
     for (char key : keys) field.onKey(static_cast<unsigned char>(key), 0, 0);

@@ -15,13 +15,13 @@
 
 namespace {
 
-const CellRows glyphA = rowsOf("00 00 3C 02 3E 42 3E 00");
-const CellRows glyphB = rowsOf("00 00 40 40 7C 42 7C 00");
-const CellRows glyphC = rowsOf("00 00 3C 42 40 42 3C 00");
-const CellRows glyphD = rowsOf("00 00 02 02 3E 42 3C 00");
-const CellRows glyphL = rowsOf("00 00 10 10 10 10 18 00");
-const CellRows glyphM = rowsOf("00 42 66 5A 42 42 42 00");
-const CellRows glyphT = rowsOf("00 00 10 38 10 10 08 00");
+const CellRows glyphA = glyphRows('a');
+const CellRows glyphB = glyphRows('b');
+const CellRows glyphC = glyphRows('c');
+const CellRows glyphD = glyphRows('d');
+const CellRows glyphL = glyphRows('l');
+const CellRows glyphM = glyphRows('M');
+const CellRows glyphT = glyphRows('t');
 
 class TextViewTest : public testing::Test {
 protected:
