@@ -9,7 +9,8 @@ install(TARGETS zvk EXPORT zvkTargets
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(DIRECTORY frame text widgets geometry
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zvk
-  FILES_MATCHING PATTERN "*.h")
+  FILES_MATCHING PATTERN "*.h"
+  PATTERN "rounding.h" EXCLUDE)  # internal to the library
 install(EXPORT zvkTargets NAMESPACE zvk:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/zvk)
 
 configure_package_config_file(cmake/zvkConfig.cmake.in ${PROJECT_BINARY_DIR}/zvkConfig.cmake

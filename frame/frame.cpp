@@ -21,6 +21,7 @@ void (*timerHook)(int) = nullptr;
 void (*reshapeHook)(int, int) = nullptr;
 void (*keyboardHook)(unsigned char, int, int) = nullptr;
 void (*specialHook)(int, int, int) = nullptr;
+void (*swapHook)() = nullptr;
 
 namespace {
 
@@ -88,6 +89,7 @@ void displayFrame() {
     glLoadIdentity();
     if (displayHook) displayHook();
     drawOverlay();
+    if (swapHook) swapHook();
     glutSwapBuffers();
 }
 

@@ -1,28 +1,32 @@
 // The GLUT window, its frame loop, the overlay measures and the application's hook slots.
 #pragma once
 
+#include "api.h"
+
 #include <GL/gl.h>
 
 // Window size in pixels as last given to reshapeFrame (0 until the first reshape).
-extern int windowWidth;
-extern int windowHeight;
+ZVK_API extern int windowWidth;
+ZVK_API extern int windowHeight;
 // One 8-pixel glyph cell in view units: 16 / min(windowWidth, windowHeight).
-extern float cellSize;
+ZVK_API extern float cellSize;
 // Period of the self-re-arming timer, in milliseconds.
-extern int timerPeriod;
+ZVK_API extern int timerPeriod;
 
 // Application hooks; a null slot is skipped.
-extern void (*displayHook)();
-extern void (*timerHook)(int value);
-extern void (*reshapeHook)(int width, int height);
-extern void (*keyboardHook)(unsigned char key, int x, int y);
-extern void (*specialHook)(int key, int x, int y);
+ZVK_API extern void (*displayHook)();
+ZVK_API extern void (*timerHook)(int value);
+ZVK_API extern void (*reshapeHook)(int width, int height);
+ZVK_API extern void (*keyboardHook)(unsigned char key, int x, int y);
+ZVK_API extern void (*specialHook)(int key, int x, int y);
+// Called last in the display pass, after the overlay, just before the buffers are swapped (a screenshot, a cursor).
+ZVK_API extern void (*swapHook)();
 
-void initFrame(const char* title, int* argc, char** argv);
-[[noreturn]] void runFrame();
-void setLight(GLenum light, const float* position, const float* colour);
+ZVK_API void initFrame(const char* title, int* argc, char** argv);
+[[noreturn]] ZVK_API void runFrame();
+ZVK_API void setLight(GLenum light, const float* position, const float* colour);
 
 // GLUT callbacks.
-void displayFrame();
-void tickFrame(int value);
-void reshapeFrame(int width, int height);
+ZVK_API void displayFrame();
+ZVK_API void tickFrame(int value);
+ZVK_API void reshapeFrame(int width, int height);

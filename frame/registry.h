@@ -1,6 +1,8 @@
 // The registry of all controls, focus and highlight, and the routing of GLUT input to the controls.
 #pragma once
 
+#include "api.h"
+
 #include <list>
 
 class Widget;
@@ -12,21 +14,21 @@ struct WidgetRegistry {
     Widget* hovered = nullptr;                         // drawn highlighted; null until motion or Tab sets it
 };
 
-extern WidgetRegistry widgetRegistry;
+ZVK_API extern WidgetRegistry widgetRegistry;
 
-bool registerWidget(Widget* widget);
+ZVK_API bool registerWidget(Widget* widget);
 // Takes a control out again; only a control destroyed before the end of the process needs it.
-void unregisterWidget(Widget* widget);
+ZVK_API void unregisterWidget(Widget* widget);
 
 struct ViewPoint {
     float x;
     float y;
 };
-ViewPoint pixelToView(int px, int py);
-bool hitRect(float x, float y, float left, float top, float width, float height);
+ZVK_API ViewPoint pixelToView(int px, int py);
+ZVK_API bool hitRect(float x, float y, float left, float top, float width, float height);
 
 // GLUT callbacks.
-void routeKeyboard(unsigned char key, int x, int y);
-void routeSpecial(int key, int x, int y);
-void routeMouse(int button, int state, int px, int py);
-void routePassiveMotion(int px, int py);
+ZVK_API void routeKeyboard(unsigned char key, int x, int y);
+ZVK_API void routeSpecial(int key, int x, int y);
+ZVK_API void routeMouse(int button, int state, int px, int py);
+ZVK_API void routePassiveMotion(int px, int py);

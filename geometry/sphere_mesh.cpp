@@ -7,22 +7,13 @@
 #include <new>
 #include <stdexcept>
 
+#include "rounding.h"
+
 constexpr double pi = 3.141592653589793;
 constexpr double ringTurn = 6.28318530717958; // slightly below 2π; sets the ring lengths
 constexpr double twoPi = 6.283185307179586;    // the full turn of the azimuth test
 
 SphereMesh sphereMesh(10);
-
-// The sum is taken in double precision, where it is exact.
-int roundHalfAwayFromZero(float x) {
-    return x > 0 ? static_cast<int>(x + 0.5) : static_cast<int>(x - 0.5);
-}
-
-int signOf(float x) {
-    if (x > 0) return 1;
-    if (x < 0 || std::isnan(x)) return -1;
-    return 0;
-}
 
 int ringEstimate(int k, float theta) {
     const double estimate = ringTurn / ((1 / std::sin(k * static_cast<double>(theta))) * theta) + 2.5;

@@ -1,8 +1,10 @@
-// The tessellated unit sphere: its vertex record, the mesh, its rounding helpers and the global instance.
+// The tessellated unit sphere: its vertex record, the mesh, and the global instance.
 #pragma once
 
 #include <memory>
 #include <type_traits>
+
+#include "../frame/api.h"
 
 // One vertex in OpenGL's interleaved GL_C4F_N3F_V3F layout: colour, normal, position.
 struct SphereVertex {
@@ -22,7 +24,7 @@ static_assert(std::is_standard_layout<SphereVertex>::value, "SphereVertex must k
 
 // The unit sphere as latitude rings (y is the polar axis) and a triangle list, each triangle
 // counter-clockwise seen from outside. Not copyable: it owns its arrays.
-class SphereMesh {
+class ZVK_API SphereMesh {
 public:
     // Throws std::invalid_argument below 2 subdivisions, the int 1 when an allocation fails and
     // std::length_error rather than write past the capacity estimated for either array.
@@ -40,13 +42,7 @@ public:
 
 // Vertex count allowed for ring k when the polar angle is cut into steps of theta; about two more
 // than the ring holds.
-int ringEstimate(int k, float theta);
-
-// x + 0.5 truncated toward zero for x > 0, otherwise x - 0.5 truncated toward zero.
-int roundHalfAwayFromZero(float x);
-
-// 1 for x > 0, -1 for x < 0 or not a number, 0 for either zero.
-int signOf(float x);
+ZVK_API int ringEstimate(int k, float theta);
 
 // Built with 10 subdivisions before main runs, released at exit.
-extern SphereMesh sphereMesh;
+ZVK_API extern SphereMesh sphereMesh;

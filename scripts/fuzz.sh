@@ -9,7 +9,7 @@ dir=build-fuzz
 targets=(draw_text menu)
 
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
-      -DZVK_SANITIZE=ON -DZVK_FUZZ=ON >/dev/null
+      -DZVK_SANITIZE=ON -DZVK_FUZZ=ON -DZVK_WERROR=ON >/dev/null
 cmake --build "$dir" -j "$(nproc)" --target "${targets[@]/%/_fuzzer}"
 
 # The fuzzers run side by side, each in its own scratch corpus, leaving any crashing input in build-fuzz/fuzz/.

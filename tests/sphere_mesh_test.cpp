@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "../geometry/rounding.h"
 #include "../geometry/sphere_mesh.h"
 
 using Triangle = std::array<int, 3>;

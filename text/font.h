@@ -1,6 +1,8 @@
 // The glyph table: one 8x8 glyph image per byte value, in the form glDrawPixels takes.
 #pragma once
 
+#include "../frame/api.h"
+
 // A glyph image is 64 floats, 1 for a lit pixel and 0 otherwise: 8 rows of 8, the bottom row first,
 // each row from its leftmost pixel, drawn with the format GL_GREEN.
 struct GlyphTable {
@@ -8,13 +10,13 @@ struct GlyphTable {
     const float** middle;       // entries + 128 once built; null before
 };
 
-extern GlyphTable glyphTable;
+ZVK_API extern GlyphTable glyphTable;
 
 // The image of every byte without a glyph of its own: 64 zeros.
-extern const float blankImage[64];
+ZVK_API extern const float blankImage[64];
 
 // Points every entry at its image. Makes no GL call; a second call changes nothing.
-void buildGlyphTable();
+ZVK_API void buildGlyphTable();
 
 // The image drawn for the byte c; the table must be built.
-const float* glyphImage(char c);
+ZVK_API const float* glyphImage(char c);

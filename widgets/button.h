@@ -3,7 +3,7 @@
 
 #include "label.h"
 
-class Button : public Label {
+class ZVK_API Button : public Label {
 public:
     Button(float x, float y, float width, float height, const char* caption, void (*pressCallback)());
 

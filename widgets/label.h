@@ -5,7 +5,7 @@
 
 #include "widget.h"
 
-class Label : public Widget {
+class ZVK_API Label : public Widget {
 public:
     Label(float x, float y, float width, float height, const std::string& caption);
     virtual ~Label();

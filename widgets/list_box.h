@@ -6,7 +6,7 @@
 
 #include "label.h"
 
-class ListBox : public Label {
+class ZVK_API ListBox : public Label {
 public:
     ListBox(float x, float y, float width, float height, const std::string& caption,
             void (*selectionCallback)(const std::string& item));

@@ -5,7 +5,7 @@
 
 #include "label.h"
 
-class Slider : public Label {
+class ZVK_API Slider : public Label {
 public:
     Slider(float x, float y, float width, float height, const std::string& caption, void (*changeCallback)(float value));
 

@@ -6,7 +6,7 @@
 
 #include "label.h"
 
-class TextInput : public Label {
+class ZVK_API TextInput : public Label {
 public:
     // Throws "Invalid argument", before registering, for a maxLength below 1.
     TextInput(float x, float y, float width, float height, const std::string& caption, int maxLength,

@@ -5,7 +5,7 @@
 
 #include "label.h"
 
-class TextView : public Label {
+class ZVK_API TextView : public Label {
 public:
     TextView(float x, float y, float width, float height, const std::string& text);
 

@@ -1,7 +1,9 @@
 // The base of every control: its rectangle in view units, its input and drawing operations, and its box.
 #pragma once
 
-class Widget {
+#include "../frame/api.h"
+
+class ZVK_API Widget {
 public:
     // Placement as fractions of the overlay square; throws "Invalid argument" for a value outside [0, 1].
     Widget(float x, float y, float width, float height);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <dlfcn.h>
 
 #include "frame/frame.h"
 #include "gl_window.h"
@@ -36,13 +35,10 @@ Image readBackBuffer() {
     return image;
 }
 
-// Stands in for GLUT's swap so that tests can read the back buffer a display pass has just drawn.
-extern "C" void glutSwapBuffers() {
+// The frame's last step before its swap: tests read the back buffer a display pass has just drawn.
+void captureFrame() {
     readBackBufferInto(captured);
     ++swaps;
-    using Swap = void (*)();
-    static const auto realSwap = reinterpret_cast<Swap>(dlsym(RTLD_NEXT, "glutSwapBuffers"));
-    realSwap();
 }
 
 Image displayAndCapture() {
@@ -77,6 +73,7 @@ bool pumpUntil(const std::function<bool()>& done) {
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     openTestWindow("test", "800x600+0+0");
+    swapHook = captureFrame;
     const int result = RUN_ALL_TESTS();
     closeTestWindow();
     return result;

@@ -14,7 +14,7 @@ Image readBackBuffer();
 // Runs displayFrame and returns the back buffer as it was just before the swap.
 Image displayAndCapture();
 
-// Number of glutSwapBuffers calls so far.
+// Number of display passes that reached their buffer swap so far (counted by the frame's swapHook).
 int swapCount();
 
 // Processes GLUT events (the timer included) until done() holds; false if it still fails after 10 s.
