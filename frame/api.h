@@ -11,14 +11,7 @@
 #define ZVK_API __attribute__((visibility("default")))
 #endif
 
-// Public variables. The library binds to its own definitions (-Bsymbolic), so a program must reach them through
-// the library's address rather than make a copy of its own (a copy relocation, which GCC otherwise uses even in
-// position-independent executables); clang does not copy them in the first place.
-#if defined(__has_attribute)
-#if __has_attribute(nodirect_extern_access)
-#define ZVK_DATA ZVK_API __attribute__((nodirect_extern_access))
-#endif
-#endif
-#ifndef ZVK_DATA
-#define ZVK_DATA ZVK_API
-#endif
+// The toolkit's public variables are references to storage inside the library. The library binds to its own
+// definitions, so that a program's own global of the same name never takes their place; a plain variable would
+// then split in two wherever a program copies it (a copy relocation, which GCC makes even in position-independent
+// executables), while a reference copied that way still leads to the library's storage.

@@ -11,17 +11,34 @@
 #include "colour_guard.h"
 #include "registry.h"
 
-int windowWidth = 0;
-int windowHeight = 0;
-float cellSize = 0;
-int timerPeriod = 50;
+namespace {
 
-void (*displayHook)() = nullptr;
-void (*timerHook)(int) = nullptr;
-void (*reshapeHook)(int, int) = nullptr;
-void (*keyboardHook)(unsigned char, int, int) = nullptr;
-void (*specialHook)(int, int, int) = nullptr;
-void (*swapHook)() = nullptr;
+// The frame's state and hook slots, reached through the public references below.
+struct FrameState {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    float cellSize = 0;
+    int timerPeriod = 50;
+    void (*displayHook)() = nullptr;
+    void (*timerHook)(int) = nullptr;
+    void (*reshapeHook)(int, int) = nullptr;
+    void (*keyboardHook)(unsigned char, int, int) = nullptr;
+    void (*specialHook)(int, int, int) = nullptr;
+    void (*swapHook)() = nullptr;
+} frameState;
+
+}  // namespace
+
+int& windowWidth = frameState.windowWidth;
+int& windowHeight = frameState.windowHeight;
+float& cellSize = frameState.cellSize;
+int& timerPeriod = frameState.timerPeriod;
+void (*&displayHook)() = frameState.displayHook;
+void (*&timerHook)(int) = frameState.timerHook;
+void (*&reshapeHook)(int, int) = frameState.reshapeHook;
+void (*&keyboardHook)(unsigned char, int, int) = frameState.keyboardHook;
+void (*&specialHook)(int, int, int) = frameState.specialHook;
+void (*&swapHook)() = frameState.swapHook;
 
 namespace {
 

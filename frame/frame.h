@@ -6,21 +6,21 @@
 #include <GL/gl.h>
 
 // Window size in pixels as last given to reshapeFrame (0 until the first reshape).
-ZVK_DATA extern int windowWidth;
-ZVK_DATA extern int windowHeight;
+ZVK_API extern int& windowWidth;
+ZVK_API extern int& windowHeight;
 // One 8-pixel glyph cell in view units: 16 / min(windowWidth, windowHeight).
-ZVK_DATA extern float cellSize;
+ZVK_API extern float& cellSize;
 // Period of the self-re-arming timer, in milliseconds.
-ZVK_DATA extern int timerPeriod;
+ZVK_API extern int& timerPeriod;
 
 // Application hooks; a null slot is skipped.
-ZVK_DATA extern void (*displayHook)();
-ZVK_DATA extern void (*timerHook)(int value);
-ZVK_DATA extern void (*reshapeHook)(int width, int height);
-ZVK_DATA extern void (*keyboardHook)(unsigned char key, int x, int y);
-ZVK_DATA extern void (*specialHook)(int key, int x, int y);
+ZVK_API extern void (*&displayHook)();
+ZVK_API extern void (*&timerHook)(int value);
+ZVK_API extern void (*&reshapeHook)(int width, int height);
+ZVK_API extern void (*&keyboardHook)(unsigned char key, int x, int y);
+ZVK_API extern void (*&specialHook)(int key, int x, int y);
 // Called last in the display pass, after the overlay, just before the buffers are swapped (a screenshot, a cursor).
-ZVK_DATA extern void (*swapHook)();
+ZVK_API extern void (*&swapHook)();
 
 ZVK_API void initFrame(const char* title, int* argc, char** argv);
 [[noreturn]] ZVK_API void runFrame();

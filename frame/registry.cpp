@@ -6,7 +6,13 @@
 #include "../widgets/widget.h"
 #include "frame.h"
 
-WidgetRegistry widgetRegistry;
+namespace {
+
+WidgetRegistry registry;  // every control, the focus and the highlight
+
+}  // namespace
+
+WidgetRegistry& widgetRegistry = registry;
 
 bool registerWidget(Widget* widget) {
     widgetRegistry.widgets.push_back(widget);

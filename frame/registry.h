@@ -14,7 +14,7 @@ struct WidgetRegistry {
     Widget* hovered = nullptr;                         // drawn highlighted; null until motion or Tab sets it
 };
 
-ZVK_DATA extern WidgetRegistry widgetRegistry;
+ZVK_API extern WidgetRegistry& widgetRegistry;
 
 ZVK_API bool registerWidget(Widget* widget);
 // Takes a control out again; only a control destroyed before the end of the process needs it.

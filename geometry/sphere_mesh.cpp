@@ -13,7 +13,13 @@ constexpr double pi = 3.141592653589793;
 constexpr double ringTurn = 6.28318530717958; // slightly below 2π; sets the ring lengths
 constexpr double twoPi = 6.283185307179586;    // the full turn of the azimuth test
 
-SphereMesh sphereMesh(10);
+namespace {
+
+SphereMesh mesh(10);  // built before main runs, released at exit
+
+}  // namespace
+
+SphereMesh& sphereMesh = mesh;
 
 int ringEstimate(int k, float theta) {
     const double estimate = ringTurn / ((1 / std::sin(k * static_cast<double>(theta))) * theta) + 2.5;

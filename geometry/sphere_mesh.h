@@ -45,4 +45,4 @@ public:
 ZVK_API int ringEstimate(int k, float theta);
 
 // Built with 10 subdivisions before main runs, released at exit.
-ZVK_DATA extern SphereMesh sphereMesh;
+ZVK_API extern SphereMesh& sphereMesh;

@@ -6,10 +6,10 @@
 
 #include "font_data.h"
 
-GlyphTable glyphTable = {};
-const float blankImage[64] = {};
-
 namespace {
+
+GlyphTable table = {};         // filled by buildGlyphTable
+const float blank[64] = {};    // the image of every byte without a glyph
 
 using GlyphImage = std::array<float, 64>;
 
@@ -33,6 +33,9 @@ constexpr auto glyphImages = expandAll();  // in the order of glyphBitmaps
 int signedByte(unsigned char byte) { return static_cast<signed char>(byte); }
 
 }  // namespace
+
+GlyphTable& glyphTable = table;
+const float (&blankImage)[64] = blank;
 
 void buildGlyphTable() {
     glyphTable.middle = glyphTable.entries + 128;

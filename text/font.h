@@ -10,10 +10,10 @@ struct GlyphTable {
     const float** middle;       // entries + 128 once built; null before
 };
 
-ZVK_DATA extern GlyphTable glyphTable;
+ZVK_API extern GlyphTable& glyphTable;
 
 // The image of every byte without a glyph of its own: 64 zeros.
-ZVK_DATA extern const float blankImage[64];
+ZVK_API extern const float (&blankImage)[64];
 
 // Points every entry at its image. Makes no GL call; a second call changes nothing.
 ZVK_API void buildGlyphTable();

@@ -23,40 +23,44 @@ constexpr Icon iconFromRows(const std::array<std::string_view, 8>& rows) {
     return image;
 }
 
+constexpr Icon upArrow = iconFromRows({
+    "########",
+    "#......#",
+    "#..##..#",
+    "#..##..#",
+    "#.####.#",
+    "#.####.#",
+    "#......#",
+    "########",
+});
+
+constexpr Icon downArrow = iconFromRows({
+    "########",
+    "#......#",
+    "#.####.#",
+    "#.####.#",
+    "#..##..#",
+    "#..##..#",
+    "#......#",
+    "########",
+});
+
+constexpr Icon marker = iconFromRows({
+    "########",
+    "########",
+    "########",
+    "########",
+    "########",
+    "########",
+    "########",
+    "########",
+});
+
 }  // namespace
 
-constexpr Icon upArrowImage = iconFromRows({
-    "########",
-    "#......#",
-    "#..##..#",
-    "#..##..#",
-    "#.####.#",
-    "#.####.#",
-    "#......#",
-    "########",
-});
-
-constexpr Icon downArrowImage = iconFromRows({
-    "########",
-    "#......#",
-    "#.####.#",
-    "#.####.#",
-    "#..##..#",
-    "#..##..#",
-    "#......#",
-    "########",
-});
-
-constexpr Icon markerImage = iconFromRows({
-    "########",
-    "########",
-    "########",
-    "########",
-    "########",
-    "########",
-    "########",
-    "########",
-});
+const Icon& upArrowImage = upArrow;
+const Icon& downArrowImage = downArrow;
+const Icon& markerImage = marker;
 
 void drawIcon(float x, float y, const Icon& image) {
     glRasterPos4f(x, y, -1, 1);

@@ -8,9 +8,9 @@
 // One byte per pixel, 255 lit and 0 dark, bottom row first as glDrawPixels reads them.
 using Icon = std::array<unsigned char, 64>;
 
-ZVK_DATA extern const Icon upArrowImage;
-ZVK_DATA extern const Icon downArrowImage;
-ZVK_DATA extern const Icon markerImage;
+ZVK_API extern const Icon& upArrowImage;
+ZVK_API extern const Icon& downArrowImage;
+ZVK_API extern const Icon& markerImage;
 
 // Draws the icon as an opaque green-and-black cell with its lower-left corner at (x, y), depth -1.
 ZVK_API void drawIcon(float x, float y, const Icon& image);
