@@ -1,5 +1,6 @@
-// A program of someone else's: one button and one list box over a cleared window, from the installed toolkit.
-#include <GL/gl.h>
+// A program of someone else's: one button and one list box over a cleared window, from the installed toolkit. It
+// reads the toolkit's variables and checks that they are the library's own.
+#include <GL/glut.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +15,19 @@ namespace {
 void pressed() { std::puts("pressed"); }
 void chosen(const std::string& item) { std::printf("chosen %s\n", item.c_str()); }
 
+// What the program sees of the toolkit's window size and cell, against GLUT's own figures.
+void reportShared() {
+    const int w = glutGet(GLUT_WINDOW_WIDTH), h = glutGet(GLUT_WINDOW_HEIGHT);
+    const bool same = windowWidth == w && windowHeight == h && cellSize == static_cast<float>(16.0 / (w < h ? w : h));
+    std::printf("shared variables %s\n", same ? "agree" : "disagree");
+}
+
 // Leaves after a few frames, so that a test can run the program to its end.
 void tick(int) {
     static int ticks = 0;
-    if (++ticks == 5) std::exit(0);
+    if (++ticks < 5) return;
+    reportShared();
+    std::exit(0);
 }
 
 }  // namespace

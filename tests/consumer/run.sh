@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the toolkit from a build tree into a scratch prefix, builds the consumer program against it the
-# way given as the first argument (cmake or pkg-config), and runs it on a private X server.
+# Installs the toolkit from a build tree into a scratch prefix and builds the consumer programs against it the way
+# given as the first argument (cmake, pkg-config, or pkg-config-no-pie for position-dependent programs): one that
+# uses the toolkit's variables, one with globals and a class of its own under the toolkit's names. Runs both on a
+# private X server and checks what they print.
 set -euo pipefail
 route=$1
 build=$2
@@ -14,17 +16,32 @@ case "$route" in
   cmake)
     cmake -S "$here" -B "$work/build" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
     cmake --build "$work/build" >/dev/null
-    program=$work/build/consumer ;;
-  pkg-config)
+    mv "$work/build/consumer" "$work/build/consumer_own_names" "$work" ;;
+  pkg-config*)
     export PKG_CONFIG_PATH=$libdir/pkgconfig
+    flags=()
+    [ "$route" = pkg-config-no-pie ] && flags=(-fno-pic -no-pie)
     # shellcheck disable=SC2046
-    c++ -std=c++17 "$here/main.cpp" -o "$work/consumer" $(pkg-config --cflags --libs zvk) -Wl,-rpath,"$libdir"
-    program=$work/consumer ;;
+    c++ -std=c++17 "${flags[@]}" "$here/main.cpp" -o "$work/consumer" $(pkg-config --cflags --libs zvk) -Wl,-rpath,"$libdir"
+    # shellcheck disable=SC2046
+    c++ -std=c++17 "${flags[@]}" "$here/own_main.cpp" "$here/own_names.cpp" -o "$work/consumer_own_names" \
+        $(pkg-config --cflags --libs zvk) -Wl,-rpath,"$libdir" ;;
 esac
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 server=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-DISPLAY=:$(cat "$work/display") LIBGL_ALWAYS_SOFTWARE=1 timeout 60 "$program" >"$work/out"
-grep -qx 'Start' "$work/out" && grep -qx 'Levels' "$work/out" && grep -qx 'hard' "$work/out"
-echo "the $route consumer built, ran and drew its controls"
+export DISPLAY=:$(cat "$work/display") LIBGL_ALWAYS_SOFTWARE=1
+
+# Each program must print each of its lines.
+expect() {
+  local program=$1
+  shift
+  timeout 60 "$work/$program" >"$work/$program.out"
+  for line in "$@"; do
+    grep -qx "$line" "$work/$program.out" || { echo "$program ($route): missing \"$line\"" >&2; exit 1; }
+  done
+}
+expect consumer Start Levels hard 'shared variables agree'
+expect consumer_own_names Go 'library window size right' 'own names kept'
+echo "the $route consumers built, ran, drew their controls and kept the toolkit's names apart from their own"
