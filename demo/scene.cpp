@@ -16,12 +16,7 @@ void drawScene() {
     glRotatef(-90, 0, 1, 0);
     glRotatef(sphereAngle, 0, 1, 0);
     glTranslatef(0, 0, -5);
-    // GLUT draws the sphere from vertex arrays of its own: a colour array left enabled with no data
-    // would make the driver skip it, so the sphere takes the current colour instead.
-    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
-    glDisableClientState(GL_COLOR_ARRAY);
     glutSolidSphere(1.0, 10, 10);
-    glPopClientAttrib();
 }
 
 void sceneKey(int key, int, int) {

@@ -9,6 +9,8 @@
 #include "../text/font.h"
 #include "../widgets/widget.h"
 #include "colour_guard.h"
+#include "gl_procs.h"
+#include "overlay_state.h"
 #include "registry.h"
 
 namespace {
@@ -25,6 +27,7 @@ struct FrameState {
     void (*keyboardHook)(unsigned char, int, int) = nullptr;
     void (*specialHook)(int, int, int) = nullptr;
     void (*swapHook)() = nullptr;
+    GLfloat projection[16] = {};  // the frame's projection, loaded at every reshape and again by the overlay pass
 } frameState;
 
 }  // namespace
@@ -45,20 +48,14 @@ namespace {
 const GLfloat overlayGreen[4] = {0, 1, 0, 0.5f};
 const GLfloat overlayYellow[4] = {1, 1, 0, 0.5f};
 
+// Every control in registration order, over whatever state the scene left, which is given back afterwards.
 void drawOverlay() {
-    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
-    glDisable(GL_LIGHTING);
-    glDisable(GL_DEPTH_TEST);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    const ColourGuard colour;  // the current colour belongs to neither pushed group
+    const OverlayState state(frameState.projection, windowWidth, windowHeight);
+    const ColourGuard colour;
     for (Widget* widget : widgetRegistry.widgets) {
         glColor4fv(widget == widgetRegistry.hovered ? overlayYellow : overlayGreen);
         widget->draw();
     }
-    glPopAttrib();
 }
 
 }  // namespace
@@ -78,11 +75,10 @@ void initFrame(const char* title, int* argc, char** argv) {
     glutPassiveMotionFunc(routePassiveMotion);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_NORMAL_ARRAY);
+    // No client array is enabled: with no array behind it, any vertex-array drawing would read from nowhere.
     glEnable(GL_CULL_FACE);
     glEnable(GL_COLOR_MATERIAL);
+    loadGlProcs();
     buildGlyphTable();
 }
 
@@ -129,6 +125,7 @@ void reshapeFrame(int width, int height) {
     const float Y = width >= height ? 1.0f : 1.0f / aspect;
     // Perspective with view units exact at depth -1: (x, y, z, w) -> (x/X, y/Y, -z - w, -z).
     const GLfloat projection[16] = {1 / X, 0, 0, 0, 0, 1 / Y, 0, 0, 0, 0, -1, -1, 0, 0, -1, 0};
+    std::copy(projection, projection + 16, frameState.projection);
     glLoadMatrixf(projection);
     glMatrixMode(GL_MODELVIEW);
     cellSize = static_cast<float>(2.0 / std::min(width, height) * 8);

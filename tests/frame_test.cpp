@@ -165,8 +165,8 @@ TEST_F(Frame, SetLightMakesAnEnabledWhiteDirectionalLight) {
 }
 
 TEST_F(Frame, StartUpStateIsInPlace) {
-    for (GLenum cap : {GL_DEPTH_TEST, GL_LIGHTING, GL_CULL_FACE, GL_COLOR_MATERIAL, GL_COLOR_ARRAY, GL_VERTEX_ARRAY, GL_NORMAL_ARRAY})
-        EXPECT_TRUE(glIsEnabled(cap)) << cap;
+    for (GLenum cap : {GL_DEPTH_TEST, GL_LIGHTING, GL_CULL_FACE, GL_COLOR_MATERIAL}) EXPECT_TRUE(glIsEnabled(cap)) << cap;
+    for (GLenum array : {GL_COLOR_ARRAY, GL_VERTEX_ARRAY, GL_NORMAL_ARRAY}) EXPECT_FALSE(glIsEnabled(array)) << array;
     EXPECT_EQ(glutGet(GLUT_INIT_DISPLAY_MODE), 178);
     EXPECT_EQ(timerPeriod, 50);
 }

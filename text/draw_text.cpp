@@ -42,7 +42,8 @@ void drawLine(float x, float y, const char* chars, int count) {
 }  // namespace
 
 void drawText(float x, float y, float width, float height, const char* text, int length) {
-    glPushAttrib(GL_ENABLE_BIT);
+    // Saved by hand rather than pushed: the application may have filled the attribute stack.
+    const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
     glDisable(GL_DEPTH_TEST);
     std::puts(text);
     // Only bytes of the string itself are laid out, whatever length says.
@@ -58,5 +59,5 @@ void drawText(float x, float y, float width, float height, const char* text, int
         if (!(std::fabs(dy) <= height) || n == i) break;
         i = n;
     }
-    glPopAttrib();
+    if (depthTest) glEnable(GL_DEPTH_TEST);
 }
