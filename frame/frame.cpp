@@ -21,6 +21,8 @@ void (*timerHook)(int) = nullptr;
 void (*reshapeHook)(int, int) = nullptr;
 void (*keyboardHook)(unsigned char, int, int) = nullptr;
 void (*specialHook)(int, int, int) = nullptr;
+void (*mouseHook)(int, int, int, int) = nullptr;
+void (*passiveMotionHook)(int, int) = nullptr;
 void (*swapHook)() = nullptr;
 
 namespace {
@@ -37,10 +39,10 @@ void drawOverlay() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const ColourGuard colour;  // the current colour belongs to neither pushed group
-    for (Widget* widget : widgetRegistry.widgets) {
-        glColor4fv(widget == widgetRegistry.hovered ? overlayYellow : overlayGreen);
-        widget->draw();
-    }
+    forEachShownWidget([](Widget& widget) {
+        glColor4fv(&widget == widgetRegistry.hovered ? overlayYellow : overlayGreen);
+        widget.draw();
+    });
     glPopAttrib();
 }
 
