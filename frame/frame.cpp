@@ -26,6 +26,8 @@ struct FrameState {
     void (*reshapeHook)(int, int) = nullptr;
     void (*keyboardHook)(unsigned char, int, int) = nullptr;
     void (*specialHook)(int, int, int) = nullptr;
+    void (*mouseHook)(int, int, int, int) = nullptr;
+    void (*passiveMotionHook)(int, int) = nullptr;
     void (*swapHook)() = nullptr;
     GLfloat projection[16] = {};  // the frame's projection, loaded at every reshape and again by the overlay pass
 } frameState;
@@ -41,6 +43,8 @@ void (*&timerHook)(int) = frameState.timerHook;
 void (*&reshapeHook)(int, int) = frameState.reshapeHook;
 void (*&keyboardHook)(unsigned char, int, int) = frameState.keyboardHook;
 void (*&specialHook)(int, int, int) = frameState.specialHook;
+void (*&mouseHook)(int, int, int, int) = frameState.mouseHook;
+void (*&passiveMotionHook)(int, int) = frameState.passiveMotionHook;
 void (*&swapHook)() = frameState.swapHook;
 
 namespace {
@@ -52,10 +56,10 @@ const GLfloat overlayYellow[4] = {1, 1, 0, 0.5f};
 void drawOverlay() {
     const OverlayState state(frameState.projection, windowWidth, windowHeight);
     const ColourGuard colour;
-    for (Widget* widget : widgetRegistry.widgets) {
-        glColor4fv(widget == widgetRegistry.hovered ? overlayYellow : overlayGreen);
-        widget->draw();
-    }
+    forEachShownWidget([](Widget& widget) {
+        glColor4fv(&widget == widgetRegistry.hovered ? overlayYellow : overlayGreen);
+        widget.draw();
+    });
 }
 
 }  // namespace

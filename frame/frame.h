@@ -19,6 +19,9 @@ ZVK_API extern void (*&timerHook)(int value);
 ZVK_API extern void (*&reshapeHook)(int width, int height);
 ZVK_API extern void (*&keyboardHook)(unsigned char key, int x, int y);
 ZVK_API extern void (*&specialHook)(int key, int x, int y);
+// Every mouse event, wheel notches included, and every passive motion, after the controls, in window pixels.
+ZVK_API extern void (*&mouseHook)(int button, int state, int x, int y);
+ZVK_API extern void (*&passiveMotionHook)(int x, int y);
 // Called last in the display pass, after the overlay, just before the buffers are swapped (a screenshot, a cursor).
 ZVK_API extern void (*&swapHook)();
 

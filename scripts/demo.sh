@@ -7,7 +7,12 @@ bash scripts/setup.sh
 bash scripts/build.sh build >/dev/null
 demo=build/demo/zvk-demo
 
+# The program writes Windows-1251 bytes; a terminal shows them converted to UTF-8, a pipe or file gets them as they are.
 if [ -n "${DISPLAY:-}" ]; then
+  if [ -t 1 ]; then
+    "$demo" "$@" | iconv -f WINDOWS-1251 -t UTF-8
+    exit "${PIPESTATUS[0]}"
+  fi
   exec "$demo" "$@"
 fi
 
@@ -29,3 +34,7 @@ kill "$program"
 wait "$program" 2>/dev/null || true
 echo "Screenshot: $shot"
 echo "Console output: $log"
+if [ -t 1 ]; then
+  echo "Its last lines, converted from Windows-1251:"
+  tail -n 12 "$log" | iconv -f WINDOWS-1251 -t UTF-8
+fi

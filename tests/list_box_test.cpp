@@ -158,23 +158,44 @@ TEST_F(ListBoxTest, TheChosenItemShowsOnEveryOtherDraw) {
     }
 }
 
-TEST_F(ListBoxTest, ItemsRunBelowTheBox) {
+TEST_F(ListBoxTest, OnlyTheRowsThatFitTheListAreaAreDrawnOrChosen) {
     const float L = box.left;
-    box.height = 5 * c();  // a list area of one row
+    box.height = 6 * c();  // a list area of exactly two rows
     const Image image = displayAndCapture();
     EXPECT_EQ(image.cell(L + c(), rowBottom(0)), glyphF);
-    EXPECT_EQ(image.cell(L + c(), rowBottom(1)), glyphS) << "in the bottom margin";
-    EXPECT_EQ(image.cell(L + c(), rowBottom(2)), glyphT) << "below the box's bottom edge";
+    EXPECT_EQ(image.cell(L + c(), rowBottom(1)), glyphS);
+    for (int k : {2, 3, 4}) EXPECT_NE(image.cell(L + c(), rowBottom(k)), glyphT) << "the third item nowhere below, row " << k;
+    box.onMouse(0, 0, L + 2 * c(), rowY(2));
+    EXPECT_TRUE(chosen.empty()) << "a row that is not drawn cannot be chosen";
+    box.firstVisible = 1;
+    const Image scrolled = displayAndCapture();
+    EXPECT_EQ(scrolled.cell(L + c(), rowBottom(1)), glyphT) << "scrolling brings the hidden item into the last row";
 }
 
-TEST_F(ListBoxTest, ALongItemWrapsOntoTheRowsBelowAndTheNextItemOverdrawsIt) {
+TEST_F(ListBoxTest, ALongItemStaysOnItsOwnRowCutAtTheRowsWidth) {
     const float L = box.left;
     box.width = 7.5f * c();  // rows of 5 characters, clear of rounding
-    box.items = {"first second", "The 3"};
+    box.items = {"first second", "The 3", "abcdefgh"};
     const Image image = displayAndCapture();
     EXPECT_EQ(image.cell(L + c(), rowBottom(0)), glyphF);
-    EXPECT_EQ(image.cell(L + c(), rowBottom(1)), glyphT);
-    EXPECT_EQ(image.cell(L + c(), rowBottom(2)), glyphD) << "the long item's third line";
+    EXPECT_EQ(image.cell(L + c(), rowBottom(1)), glyphT) << "the long item does not wrap onto the next row";
+    EXPECT_EQ(image.cell(L + c(), rowBottom(2)), glyphRows('a'));
+    EXPECT_EQ(image.cell(L + 5 * c(), rowBottom(2)), glyphRows('e'));
+    EXPECT_EQ(image.cell(L + 6 * c(), rowBottom(2)), translucentCell) << "cut at the row's width, in the right margin";
+    EXPECT_EQ(image.cell(L + c(), rowBottom(3)), blackCell);
+}
+
+TEST_F(ListBoxTest, AWheelNotchScrollsOneItemAndNeverChooses) {
+    for (unsigned expected : {1u, 2u, 2u}) {
+        box.onWheel(1);
+        EXPECT_EQ(box.firstVisible, expected);
+    }
+    for (unsigned expected : {1u, 0u, 0u}) {
+        box.onWheel(-1);
+        EXPECT_EQ(box.firstVisible, expected);
+    }
+    EXPECT_TRUE(chosen.empty());
+    EXPECT_EQ(box.selected, 0u);
 }
 
 TEST_F(ListBoxTest, DrawLeavesTheColourAsItFoundInAnyWindow) {

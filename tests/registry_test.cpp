@@ -1,7 +1,10 @@
 // Registration, focus, highlight, placement and the routing of input to controls, without a window.
 #include <gtest/gtest.h>
 
+#include <GL/glut.h>
+
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <stdexcept>
@@ -10,6 +13,7 @@
 
 #include "frame/frame.h"
 #include "frame/registry.h"
+#include "widgets/text_input.h"
 #include "widgets/widget.h"
 
 namespace {
@@ -24,6 +28,7 @@ public:
     void onMouse(int button, int state, float, float) override { record("mouse " + std::to_string(button) + std::to_string(state)); }
     void onSpecialKey(int key, int, int) override { record("special " + std::to_string(key)); }
     void onKey(unsigned char key, int, int) override { record("key " + std::to_string(key)); }
+    void onWheel(int lines) override { record("wheel " + std::to_string(lines)); }
     void record(const std::string& what) { events.push_back(name + " " + what); }
     std::string name;
 };
@@ -37,9 +42,18 @@ protected:
         keyboardHook = [](unsigned char key, int, int) { events.push_back("hook key " + std::to_string(key)); };
         specialHook = [](int key, int, int) { events.push_back("hook special " + std::to_string(key)); };
     }
+    static void recordMouseHooks() {
+        mouseHook = [](int button, int state, int x, int y) {
+            events.push_back("hook mouse " + std::to_string(button) + std::to_string(state) + " " + std::to_string(x) + "," + std::to_string(y));
+        };
+        passiveMotionHook = [](int x, int y) { events.push_back("hook motion " + std::to_string(x) + "," + std::to_string(y)); };
+    }
     void TearDown() override {
         keyboardHook = nullptr;
         specialHook = nullptr;
+        mouseHook = nullptr;
+        passiveMotionHook = nullptr;
+        EXPECT_TRUE(widgetRegistry.hidden.empty()) << "a removed control left its hidden mark";
         ASSERT_EQ(widgetRegistry.count, 0u) << "a test left a control registered";
     }
     static Widget* focused() { return *widgetRegistry.focus; }
@@ -94,12 +108,13 @@ TEST_F(Routing, KeysReachTheFocusedControlThenTheHook) {
 }
 
 TEST_F(Routing, KeysWithoutControlsReachOnlyTheHooks) {
+    recordMouseHooks();
     routeKeyboard('\t', 0, 0);
     routeKeyboard(13, 0, 0);
     routeSpecial(1, 0, 0);
     routeMouse(0, 0, 400, 300);
     routePassiveMotion(400, 300);
-    EXPECT_EQ(events, (std::vector<std::string>{"hook key 13", "hook special 1"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"hook key 13", "hook special 1", "hook mouse 00 400,300", "hook motion 400,300"}));
     EXPECT_EQ(widgetRegistry.hovered, nullptr);
 }
 
@@ -139,6 +154,156 @@ TEST_F(Routing, AOnePixelShortSideReachesNoControl) {
     }
     EXPECT_TRUE(events.empty());
     EXPECT_EQ(widgetRegistry.hovered, nullptr);
+}
+
+TEST_F(Routing, AWheelNotchScrollsTheTopControlOnItsPressAndNeverClicks) {
+    recordMouseHooks();
+    Probe a("A", 0, 0, 0.5f, 1), b("B", 0, 0, 1, 0.5f);
+    struct Case { int button, state, px, py; const char* reached; } cases[] = {
+        {wheelDownButton, GLUT_DOWN, 300, 200, "B wheel 1"},  // the overlap: the control drawn on top
+        {wheelUpButton, GLUT_DOWN, 200, 500, "A wheel -1"},
+        {wheelDownButton, GLUT_UP, 300, 200, nullptr},      // the release does nothing
+        {wheelUpButton, GLUT_DOWN, 700, 500, nullptr},      // over no control
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        routeMouse(c.button, c.state, c.px, c.py);
+        std::vector<std::string> expected;
+        if (c.reached) expected.emplace_back(c.reached);
+        expected.push_back("hook mouse " + std::to_string(c.button) + std::to_string(c.state) + " " + std::to_string(c.px) + "," + std::to_string(c.py));
+        EXPECT_EQ(events, expected) << c.button << " " << c.state << " at " << c.px << "," << c.py;
+    }
+}
+
+TEST_F(Routing, AHiddenControlIsNotHitHoveredTabbedToOrGivenKeys) {
+    Probe a("A", 0, 0, 0.5f, 1), b("B", 0.5f, 0, 0.5f, 1), c("C", 0.9f, 0.9f, 0.1f, 0.1f);
+    setShown(&b, false);
+    EXPECT_FALSE(isShown(&b));
+    routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 600, 300);
+    routePassiveMotion(600, 300);
+    EXPECT_EQ(widgetRegistry.hovered, nullptr);
+    EXPECT_EQ(controlAt(600, 300), nullptr);
+    routeKeyboard('\t', 0, 0);
+    EXPECT_EQ(focused(), &c) << "Tab skips the hidden control";
+    routeKeyboard('\t', 0, 0);
+    EXPECT_EQ(focused(), &a);
+    setShown(&b, true);
+    routeKeyboard('\t', 0, 0);
+    EXPECT_EQ(focused(), &b);
+    EXPECT_EQ(controlAt(600, 300), &b);
+    EXPECT_EQ(events, (std::vector<std::string>{})) << "the hidden control received nothing";
+}
+
+TEST_F(Routing, HidingTheFocusedOrHoveredControlPassesTheFocusOnAndDropsTheHighlight) {
+    Probe a("A", 0, 0, 0.5f, 1), b("B", 0.5f, 0, 0.5f, 1);
+    routePassiveMotion(200, 300);
+    setShown(&a, false);
+    EXPECT_EQ(focused(), &b);
+    EXPECT_EQ(widgetRegistry.hovered, nullptr);
+    setShown(&b, false);  // nothing left to take the keys
+    routeKeyboard('x', 0, 0);
+    routeSpecial(GLUT_KEY_UP, 0, 0);
+    routeKeyboard('\t', 0, 0);
+    setShown(&a, true);
+    routeKeyboard('y', 0, 0);
+    setShown(&b, true);
+    Probe c("C", 0.9f, 0.9f, 0.1f, 0.1f);
+    EXPECT_EQ(focused(), &a) << "a registration puts the focus on the first shown control";
+    EXPECT_EQ(events, (std::vector<std::string>{"hook key 120", "hook special 101", "A key 121", "hook key 121"}));
+}
+
+// A control that runs an action after recording its input: it removes or hides controls in mid-routing.
+class Actor final : public Probe {
+public:
+    using Probe::Probe;
+    void onMouse(int button, int state, float x, float y) override {
+        Probe::onMouse(button, state, x, y);
+        act();
+    }
+    void onKey(unsigned char key, int x, int y) override {
+        Probe::onKey(key, x, y);
+        act();
+    }
+    void onSpecialKey(int key, int x, int y) override {
+        Probe::onSpecialKey(key, x, y);
+        act();
+    }
+    // Runs a copy, since the action may delete this control and its own copy with it.
+    void act() {
+        if (const std::function<void()> run = action) run();
+    }
+    std::function<void()> action;
+};
+
+TEST_F(Routing, AControlRemovedOrHiddenByACallbackIsNeverReachedAgain) {
+    enum Who { self, earlier, later };
+    struct Case { const char* name; Who who; bool remove; std::vector<std::string> mouse; } cases[] = {
+        {"removes itself", self, true, {"A mouse 00", "B mouse 00", "C mouse 00"}},
+        {"removes a later control", later, true, {"A mouse 00", "B mouse 00"}},
+        {"removes an earlier control", earlier, true, {"A mouse 00", "B mouse 00", "C mouse 00"}},
+        {"hides a later control", later, false, {"A mouse 00", "B mouse 00"}},
+    };
+    for (const Case& k : cases) {
+        // Three overlapping controls; B acts while the press walks over them.
+        auto* a = new Actor("A", 0, 0, 1, 1);
+        auto* b = new Actor("B", 0, 0, 1, 1);
+        auto* c = new Actor("C", 0, 0, 1, 1);
+        Actor* target = k.who == self ? b : k.who == earlier ? a : c;
+        routeKeyboard('\t', 0, 0);  // B has the focus and the highlight
+        b->action = [&] {
+            if (k.remove) delete target;
+            else setShown(target, false);
+        };
+        events.clear();
+        routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 400, 300);
+        EXPECT_EQ(events, k.mouse) << k.name;
+        EXPECT_EQ(widgetRegistry.count, k.remove ? 2u : 3u) << k.name;
+        EXPECT_EQ(widgetRegistry.widgets.size(), widgetRegistry.count) << k.name << ": nothing left behind after the walk";
+        ASSERT_NE(widgetRegistry.focus, widgetRegistry.widgets.end()) << k.name;
+        EXPECT_NE(focused(), nullptr) << k.name;
+        if (k.who == self) {
+            EXPECT_EQ(focused(), c) << k.name << ": the focus passes on";
+            EXPECT_EQ(widgetRegistry.hovered, nullptr) << k.name;
+        }
+        for (Actor* left : {a, b, c})
+            if (left != target || !k.remove) delete left;
+        if (!k.remove) setShown(target, true);
+    }
+}
+
+TEST_F(Routing, AControlRemovingItselfOnAKeyLeavesTheFocusOnALiveControl) {
+    auto* a = new Actor("A", 0, 0, 0.5f, 1);
+    Probe b("B", 0.5f, 0, 0.5f, 1);
+    a->action = [a] { delete a; };
+    routeKeyboard('x', 0, 0);
+    EXPECT_EQ(focused(), &b);
+    routeSpecial(GLUT_KEY_DOWN, 0, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"A key 120", "hook key 120", "B special 103", "hook special 103"}));
+}
+
+TEST_F(Routing, HooksSeeEveryMouseEventAfterTheControlsInWindowPixels) {
+    recordMouseHooks();
+    Probe a("A", 0, 0, 1, 1);
+    routeMouse(GLUT_RIGHT_BUTTON, GLUT_DOWN, 400, 300);
+    routeMouse(GLUT_RIGHT_BUTTON, GLUT_UP, 10, 20);  // outside every control
+    routePassiveMotion(401, 301);
+    EXPECT_EQ(events, (std::vector<std::string>{"A mouse 20", "hook mouse 20 400,300", "hook mouse 21 10,20", "hook motion 401,301"}));
+    EXPECT_EQ(widgetRegistry.hovered, &a) << "the controls saw the motion first";
+}
+
+TEST_F(Routing, CaptureQueriesTellWhatTheOverlayTakes) {
+    Probe a("A", 0, 0, 0.5f, 1);
+    TextInput name(0.5f, 0, 0.5f, 1, "Name", 8, nullptr);
+    EXPECT_EQ(controlAt(200, 300), &a);
+    EXPECT_EQ(controlAt(600, 300), &name);
+    EXPECT_EQ(controlAt(50, 300), nullptr) << "left of the square";
+    EXPECT_FALSE(keysGoToTextInput()) << "the focus is on A";
+    routeKeyboard('\t', 0, 0);
+    EXPECT_TRUE(keysGoToTextInput());
+    setShown(&name, false);
+    EXPECT_FALSE(keysGoToTextInput()) << "a hidden text input passes the focus on";
+    EXPECT_EQ(controlAt(600, 300), nullptr);
+    setShown(&name, true);
 }
 
 TEST(Placement, FractionsBecomeViewUnits) {

@@ -132,6 +132,17 @@ TEST_F(TextViewTest, CursorAndPageKeysScrollByOneLine) {
     EXPECT_EQ(view.scrollLines, 0) << "never below 0";
 }
 
+TEST_F(TextViewTest, AWheelNotchScrollsOneLineLikeTheArrowCells) {
+    for (int expected : {1, 2}) {
+        view.onWheel(1);
+        EXPECT_EQ(view.scrollLines, expected);
+    }
+    for (int expected : {1, 0, 0}) {
+        view.onWheel(-1);
+        EXPECT_EQ(view.scrollLines, expected) << "never below 0";
+    }
+}
+
 TEST_F(TextViewTest, DrawsArrowsInTheCornersAroundABlackTextArea) {
     const float L = view.left, T = view.top;
     const Image image = displayAndCapture();

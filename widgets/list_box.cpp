@@ -3,12 +3,14 @@
 
 #include <GL/glut.h>
 
+#include <cmath>
 #include <cstddef>
 
 #include "../frame/frame.h"
 #include "../frame/registry.h"
 #include "../text/draw_text.h"
 #include "icons.h"
+#include "rect.h"
 
 namespace {
 
@@ -18,6 +20,26 @@ void scrollUp(ListBox& box) {
 
 void scrollDown(ListBox& box) {
     if (box.firstVisible + 1 < box.items.size()) ++box.firstVisible;
+}
+
+// The areas of a list box, from its rectangle and the cell size.
+struct ListBoxLayout {
+    Rect caption;    // the second cell row
+    Rect list;       // the black list area, one row per item
+    Rect upArrow;    // beside row 0, in the right margin
+    Rect downArrow;  // the bottom-right corner cell
+};
+
+ListBoxLayout layoutOf(const ListBox& box) {
+    const float c = cellSize, L = box.left, T = box.top, W = box.width, H = box.height, R = L + W, B = T - H;
+    return {{L + c, T - c, W - 2 * c, c}, {L + c, T - 3 * c, W - 2 * c, H - 4 * c}, {R - c, T - 3 * c, c, c}, {R - c, B + c, c, c}};
+}
+
+// The rows lying wholly in the list area, at most `most`; an area a whole number of cells high holds that many
+// despite float rounding.
+std::size_t rowsIn(const Rect& list, std::size_t most) {
+    const float fits = std::floor(list.height / cellSize + 0.001f);
+    return fits >= static_cast<float>(most) ? most : fits > 0 ? static_cast<std::size_t>(fits) : 0;
 }
 
 // Marks item i as chosen and reports it, if there is a callback and such an item.
@@ -41,12 +63,13 @@ void ListBox::addItem(const std::string& item) { items.push_back(item); }
 
 void ListBox::onMouse(int, int state, float x, float y) {
     if (state != 0) return;
-    const float c = cellSize, L = left, T = top, R = L + width, B = T - height;
-    if (hitRect(x, y, R - c, T - 3 * c, c, c)) scrollUp(*this);
-    if (hitRect(x, y, R - c, B + c, c, c)) scrollDown(*this);
-    // The list area; its top edge belongs to the row above it.
-    if (L + c <= x && x <= R - c && B + c <= y && y < T - 3 * c)
-        choose(*this, firstVisible + static_cast<std::size_t>((T - 3 * c - y) / c));
+    const ListBoxLayout area = layoutOf(*this);
+    if (area.upArrow.contains(x, y)) scrollUp(*this);
+    if (area.downArrow.contains(x, y)) scrollDown(*this);
+    // The list area's top edge belongs to the row above it; only the rows drawn can be chosen.
+    if (!area.list.contains(x, y) || y >= area.list.top) return;
+    const auto row = static_cast<std::size_t>((area.list.top - y) / cellSize);
+    if (row < rowsIn(area.list, items.size())) choose(*this, firstVisible + row);
 }
 
 void ListBox::onSpecialKey(int key, int, int) {
@@ -58,18 +81,27 @@ void ListBox::onKey(unsigned char key, int, int) {
     if (key == '\r') choose(*this, firstVisible);
 }
 
+void ListBox::onWheel(int lines) {
+    if (lines > 0) scrollDown(*this);
+    if (lines < 0) scrollUp(*this);
+}
+
 void ListBox::draw() {
-    const float c = cellSize, L = left, T = top, W = width, H = height, R = L + W, B = T - H;
     blinkPhase = 1 - blinkPhase;
+    const ListBoxLayout area = layoutOf(*this);
+    const Rect& list = area.list;
     drawFrame();
-    drawBlackArea(L + c, B + c, R - c, T - 3 * c);
-    drawText(L + c, T - c, W - 2 * c, 0, caption.c_str(), static_cast<int>(caption.size()));
-    drawIcon(R - c, T - 4 * c, upArrowImage);
-    drawIcon(R - c, B, downArrowImage);
-    // Every item from the first row on, one row lower each, past the box's bottom if need be.
-    for (std::size_t i = firstVisible; i < items.size(); ++i) {
+    drawBlackArea(list.left, list.bottom(), list.right(), list.top);
+    drawText(area.caption.left, area.caption.top, area.caption.width, 0, caption.c_str(), static_cast<int>(caption.size()));
+    drawIcon(area.upArrow.left, area.upArrow.bottom(), upArrowImage);
+    drawIcon(area.downArrow.left, area.downArrow.bottom(), downArrowImage);
+    if (firstVisible >= items.size()) return;
+    // Only the rows that fit; each item on its own row, as much of its first line as the row's width holds.
+    const std::size_t rows = rowsIn(list, items.size() - firstVisible);
+    for (std::size_t k = 0; k < rows; ++k) {
+        const std::size_t i = firstVisible + k;
         if (i == selected && blinkPhase == 0) continue;
-        const float y = T - 3 * c - static_cast<float>(i - firstVisible) * c;
-        drawText(L + c, y, W - 2 * c, H - 4 * c, items[i].c_str(), static_cast<int>(items[i].size()));
+        const float y = list.top - static_cast<float>(k) * cellSize;
+        drawText(list.left, y, list.width, 0, items[i].c_str(), static_cast<int>(items[i].size()));
     }
 }

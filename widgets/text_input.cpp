@@ -8,6 +8,7 @@
 #include "../frame/frame.h"
 #include "../text/draw_text.h"
 #include "icons.h"
+#include "rect.h"
 
 namespace {
 
@@ -15,6 +16,17 @@ namespace {
 const std::string& checkedCaption(const std::string& caption, int maxLength) {
     if (maxLength < 1) throw "Invalid argument";
     return caption;
+}
+
+// The areas of a text input, from its rectangle and the cell size.
+struct TextInputLayout {
+    Rect prompt;  // from the second cell row down to the field
+    Rect field;   // the black one-line field above the bottom margin
+};
+
+TextInputLayout layoutOf(const TextInput& input) {
+    const float c = cellSize, L = input.left, T = input.top, W = input.width, H = input.height, B = T - H;
+    return {{L + c, T - 2 * c, W - 2 * c, H - 3 * c}, {L + c, B + 2 * c, W - 2 * c, c}};
 }
 
 }  // namespace
@@ -43,9 +55,10 @@ void TextInput::onKey(unsigned char key, int, int) {
 }
 
 void TextInput::draw() {
-    const float c = cellSize, L = left, T = top, W = width, H = height, R = L + W, B = T - H;
+    const TextInputLayout area = layoutOf(*this);
+    const Rect &prompt = area.prompt, &field = area.field;
     drawFrame();
-    drawBlackArea(L + c, B + c, R - c, B + 2 * c);
-    if (5 * c < H) drawText(L + c, T - 2 * c, W - 2 * c, H - 3 * c, caption.c_str(), static_cast<int>(caption.size()));
-    drawText(L + c, B + 2 * c, W - 2 * c, c, text.get(), length);
+    drawBlackArea(field.left, field.bottom(), field.right(), field.top);
+    if (5 * cellSize < height) drawText(prompt.left, prompt.top, prompt.width, prompt.height, caption.c_str(), static_cast<int>(caption.size()));
+    drawText(field.left, field.top, field.width, field.height, text.get(), length);
 }

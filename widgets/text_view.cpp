@@ -9,11 +9,24 @@
 #include "../frame/registry.h"
 #include "../text/draw_text.h"
 #include "icons.h"
+#include "rect.h"
 
 namespace {
 
 void scrollUp(int& lines) {
     if (lines > 0) --lines;
+}
+
+// The areas of a text view, from its rectangle and the cell size.
+struct TextViewLayout {
+    Rect text;       // the black text area inside a one-cell margin
+    Rect upArrow;    // the top-right corner cell
+    Rect downArrow;  // the bottom-right corner cell
+};
+
+TextViewLayout layoutOf(const TextView& view) {
+    const float c = cellSize, L = view.left, T = view.top, W = view.width, H = view.height, R = L + W, B = T - H;
+    return {{L + c, T - c, W - 2 * c, H - 2 * c}, {R - c, T, c, c}, {R - c, B + c, c, c}};
 }
 
 }  // namespace
@@ -31,9 +44,9 @@ int TextView::nextLineStart(int start, int end) const {
 
 void TextView::onMouse(int, int state, float x, float y) {
     if (state != 0) return;
-    const float c = cellSize, T = top, R = left + width, B = T - height;
-    if (hitRect(x, y, R - c, T, c, c)) scrollUp(scrollLines);
-    if (hitRect(x, y, R - c, B + c, c, c)) ++scrollLines;
+    const TextViewLayout area = layoutOf(*this);
+    if (area.upArrow.contains(x, y)) scrollUp(scrollLines);
+    if (area.downArrow.contains(x, y)) ++scrollLines;
 }
 
 void TextView::onSpecialKey(int key, int, int) {
@@ -41,12 +54,18 @@ void TextView::onSpecialKey(int key, int, int) {
     if (key == GLUT_KEY_DOWN || key == GLUT_KEY_PAGE_DOWN) ++scrollLines;
 }
 
+void TextView::onWheel(int lines) {
+    if (lines > 0) ++scrollLines;
+    if (lines < 0) scrollUp(scrollLines);
+}
+
 void TextView::draw() {
-    const float c = cellSize, L = left, T = top, W = width, H = height, R = L + W, B = T - H;
+    const TextViewLayout area = layoutOf(*this);
+    const Rect& text = area.text;
     const int len = static_cast<int>(caption.size());
-    const int N = static_cast<int>(static_cast<double>(W - 2 * c) / c);  // characters per line, as drawText counts
+    const int N = static_cast<int>(static_cast<double>(text.width) / cellSize);  // characters per line, as drawText counts
     drawFrame();
-    drawBlackArea(L + c, B + c, R - c, T - c);
+    drawBlackArea(text.left, text.bottom(), text.right(), text.top);
     // Skip scrollLines lines while a full line remains, undoing one surplus skip per frame; with no room for a
     // character there is no line to skip and no text to show.
     int start = N > 0 ? 0 : len;
@@ -57,7 +76,7 @@ void TextView::draw() {
         }
         start = nextLineStart(start, start + N);
     }
-    drawText(L + c, T - c, W - 2 * c, H - 2 * c, caption.c_str() + start, len - start);
-    drawIcon(R - c, T - c, upArrowImage);
-    drawIcon(R - c, B, downArrowImage);
+    drawText(text.left, text.top, text.width, text.height, caption.c_str() + start, len - start);
+    drawIcon(area.upArrow.left, area.upArrow.bottom(), upArrowImage);
+    drawIcon(area.downArrow.left, area.downArrow.bottom(), downArrowImage);
 }

@@ -32,6 +32,7 @@ void Widget::onMouse(int, int, float, float) {}
 void Widget::onSpecialKey(int, int, int) {}
 void Widget::onKey(unsigned char, int, int) {}
 void Widget::draw() { drawFrame(); }
+void Widget::onWheel(int) {}
 
 void Widget::drawFrame() const {
     const float L = left, R = left + width, T = top, B = top - height;

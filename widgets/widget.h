@@ -12,6 +12,8 @@ public:
     virtual void onSpecialKey(int key, int x, int y);
     virtual void onKey(unsigned char key, int x, int y);
     virtual void draw();
+    // A wheel notch over the control: 1 a line down (the next line comes first), -1 a line up.
+    virtual void onWheel(int lines);
 
     // The translucent box with bevelled walls, in the current colour.
     void drawFrame() const;

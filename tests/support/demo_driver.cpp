@@ -1,5 +1,7 @@
-// The demo under a private X server: started with its output on pipes, driven with xdotool, read with Xlib.
+// The demo or the example game under a private X server: started with its output on pipes, driven with xdotool, read with Xlib.
 #include "demo_driver.h"
+
+#include "process.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -8,12 +10,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <spawn.h>
 #include <stdexcept>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -38,55 +37,33 @@ DisplayHandle openDisplay() {
     return display;
 }
 
-// Whether the variable of the NAME=value entry is set in the list.
-bool namedIn(const std::vector<std::string>& list, const std::string& entry) {
-    const std::string name = entry.substr(0, entry.find('=') + 1);
-    for (const std::string& e : list)
-        if (e.rfind(name, 0) == 0) return true;
-    return false;
-}
-
 Window windowOf(const std::string& id) { return static_cast<Window>(std::stoul(id)); }
 
 }  // namespace
 
-DemoDriver::DemoDriver(int width, int height, std::vector<std::string> environment) : width(width), height(height) {
-    int outPipe[2], errPipe[2];
-    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
-    posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
-    posix_spawn_file_actions_addclose(&actions, outPipe[0]);
-    posix_spawn_file_actions_addclose(&actions, errPipe[0]);
+#ifdef GAME_PATH
+const Program gameProgram{GAME_PATH, "ZVK game"};
+#endif
+const Program demoProgram{DEMO_PATH, "ZVK"};
 
+DemoDriver::DemoDriver(int width, int height, std::vector<std::string> environment, const Program& program)
+    : width(width), height(height) {
     environment.insert(environment.begin(), "LIBGL_ALWAYS_SOFTWARE=1");
 #ifdef ZVK_SANITIZE
     // The demo ends inside GLUT after the GL driver is unloaded, so its leak report could not tell the
     // driver's memory from ours; the GL test programs check the toolkit for leaks instead.
     environment.push_back("LSAN_OPTIONS=detect_leaks=0");
 #endif
-    std::vector<std::string> env = environment;
-    for (char** e = environ; *e; ++e)
-        if (!namedIn(environment, *e)) env.emplace_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string program = DEMO_PATH, option = "-geometry", geometry = std::to_string(width) + "x" + std::to_string(height) + "+0+0";
-    char* argv[] = {program.data(), option.data(), geometry.data(), nullptr};
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(outPipe[1]);
-    close(errPipe[1]);
-    if (spawned != 0) throw std::runtime_error("cannot start " + program);
-    outReader = std::thread([this, fd = outPipe[0]] { readInto(fd, out); });
-    errReader = std::thread([this, fd = errPipe[0]] { readInto(fd, err); });
+    const std::string geometry = std::to_string(width) + "x" + std::to_string(height) + "+0+0";
+    const Spawned spawned = spawnWithPipes({program.path, "-geometry", geometry}, environment);
+    pid = spawned.pid;
+    outReader = std::thread([this, fd = spawned.out] { readInto(fd, out); });
+    errReader = std::thread([this, fd = spawned.err] { readInto(fd, err); });
 
-    window = runAndRead("timeout 30 xdotool search --sync --onlyvisible --name '^ZVK$' 2>/dev/null | head -n 1");
-    if (window.empty()) throw std::runtime_error("the demo's window did not appear; stderr: " + errors());
+    window = runAndRead("timeout 30 xdotool search --sync --onlyvisible --name '^" + program.title + "$' 2>/dev/null | head -n 1");
+    if (window.empty()) throw std::runtime_error("the program's window did not appear; stderr: " + errors());
     window.pop_back();  // the line feed
 }
-
 DemoDriver::~DemoDriver() {
     if (running()) {
         kill(pid, SIGKILL);

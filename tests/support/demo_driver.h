@@ -1,4 +1,4 @@
-// Drives the demo program as a user meets it: its own X server, a real window, xdotool input, its output.
+// Drives the demo or the example game as a user meets it: its own X server, a real window, xdotool input, its output.
 #pragma once
 
 #include <chrono>
@@ -14,10 +14,19 @@
 
 using namespace std::chrono_literals;
 
+// A program the driver runs, and the title its window is found by.
+struct Program {
+    std::string path;
+    std::string title;
+};
+extern const Program demoProgram;
+extern const Program gameProgram;  // the example game, where it is built
+
 class DemoDriver {
 public:
-    // Starts the demo with -geometry WIDTHxHEIGHT+0+0 and waits until its window is mapped.
-    explicit DemoDriver(int width = 800, int height = 600, std::vector<std::string> environment = {});
+    // Starts the program with -geometry WIDTHxHEIGHT+0+0 and waits until its window is mapped.
+    explicit DemoDriver(int width = 800, int height = 600, std::vector<std::string> environment = {},
+                        const Program& program = demoProgram);
     ~DemoDriver();
     DemoDriver(const DemoDriver&) = delete;
     DemoDriver& operator=(const DemoDriver&) = delete;

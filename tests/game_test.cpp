@@ -1,0 +1,91 @@
+// The example game as a player meets it at 800x600: the HUD, Esc, W A S D against typing, the wheel, shooting.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "demo_driver.h"
+
+namespace {
+
+const float c = static_cast<float>(16.0 / 600);  // one cell at 800x600
+// The levels list box in view units, from its placement (0.6, 0.2, 0.4, 0.15).
+const float listLeft = 0.2f, listTop = 0.6f, listWidth = 0.8f;
+
+WindowPixel pixel(float x, float y) { return viewToWindow(x, y, 800, 600); }
+
+class Game : public testing::Test {
+protected:
+    void SetUp() override {
+        game.moveTo(20, 580);  // into the window, over the ground and no control
+        ASSERT_TRUE(game.waitForOutput("Tick 2\n"));
+    }
+    void TearDown() override {
+        if (HasFailure()) game.saveScreenshot(std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+        EXPECT_TRUE(game.running()) << game.errors();
+    }
+    // The output of whole frames drawn after this call, once two more have been drawn.
+    std::string framesFromNow() {
+        const std::size_t mark = game.output().size();
+        EXPECT_TRUE(game.waitForOutput("Tick ", game.countInOutput("Tick ") + 3));
+        const std::string later = game.output().substr(mark);
+        return later.substr(later.find("\nTick ", later.find("Tick ")) + 1);  // from the second frame on
+    }
+
+    DemoDriver game{800, 600, {}, gameProgram};
+};
+
+TEST_F(Game, TheHudCountsTicksOverATexturedFoggedGround) {
+    ASSERT_TRUE(game.waitForOutput("Tick 6\n"));
+    const Image image = game.waitForScreen([](const Image& s) { return s.cell(-1, 1 - 2 * c) == glyphRows('T'); });
+    EXPECT_EQ(image.cell(-1, 1 - 2 * c), glyphRows('T')) << "the HUD's first letter, whatever the scene left enabled";
+    EXPECT_EQ(image.cell(-1 + c, 1 - 2 * c), glyphRows('i'));
+    std::set<int> ground;  // checkers of two colours near the bottom edge, under fog
+    for (int x = 10; x < 90; x += 3) {
+        const Rgb p = image.at(x, 5);
+        ground.insert(p.r << 16 | p.g << 8 | p.b);
+    }
+    EXPECT_GE(ground.size(), 2u) << "a textured ground";
+}
+
+TEST_F(Game, EscHidesTheMenuAndShowsItAgain) {
+    ASSERT_NE(framesFromNow().find("Levels\n"), std::string::npos);
+    game.key("Escape");
+    const std::string hidden = framesFromNow();
+    EXPECT_EQ(hidden.find("Levels\n"), std::string::npos) << hidden;
+    EXPECT_EQ(hidden.find("Your name:"), std::string::npos);
+    EXPECT_NE(hidden.find("Tick "), std::string::npos) << "the HUD stays";
+    game.key("Escape");
+    EXPECT_NE(framesFromNow().find("Levels\n"), std::string::npos);
+}
+
+TEST_F(Game, WasdMovesTheCameraOnlyWhileNoTextInputHasTheKeys) {
+    game.key("w");
+    ASSERT_TRUE(game.waitForOutput("Camera at 0.0 -0.5\n"));
+    game.key("Tab");  // the name field
+    game.type("wasd");
+    game.key("Return");
+    ASSERT_TRUE(game.waitForOutput("Name: wasd\n"));
+    EXPECT_EQ(game.countInOutput("Camera at"), 1) << "typing does not steer";
+    game.key("Tab d");  // the list box has the keys now
+    EXPECT_TRUE(game.waitForOutput("Camera at 0.5 -0.5\n"));
+}
+
+TEST_F(Game, TheWheelScrollsTheListAndClicksOnControlsDoNotShoot) {
+    const WindowPixel overList = pixel(listLeft + listWidth / 2, listTop - 5 * c);
+    game.moveTo(overList.x, overList.y);
+    game.xdotool("click 5");  // one notch down
+    ASSERT_NE(framesFromNow().find("Levels\nLevel 2\n"), std::string::npos) << "the list starts at its second level";
+    game.xdotool("click 5 click 5 click 4");
+    EXPECT_NE(framesFromNow().find("Levels\nLevel 3\n"), std::string::npos);
+    EXPECT_EQ(game.countInOutput("Level: "), 0) << "a notch never chooses";
+    EXPECT_EQ(game.countInOutput("Shot at"), 0);
+    const WindowPixel row0 = pixel(listLeft + 3 * c, listTop - 3.5f * c);
+    game.click(row0.x, row0.y);
+    ASSERT_TRUE(game.waitForOutput("Level: Level 3\n"));
+    EXPECT_EQ(game.countInOutput("Shot at"), 0) << "a click the overlay took";
+    game.click(20, 580);
+    EXPECT_TRUE(game.waitForOutput("Shot at 20 580\n"));
+}
+
+}  // namespace
