@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "../text/cells.h"
+#include "../text/echo.h"
 #include "../text/font.h"
+#include "../text/glyph_atlas.h"
 #include "../widgets/widget.h"
 #include "colour_guard.h"
 #include "registry.h"
@@ -14,6 +17,7 @@
 int windowWidth = 0;
 int windowHeight = 0;
 float cellSize = 0;
+int textScale = 1;
 int timerPeriod = 50;
 
 void (*displayHook)() = nullptr;
@@ -28,6 +32,9 @@ namespace {
 const GLfloat overlayGreen[4] = {0, 1, 0, 0.5f};
 const GLfloat overlayYellow[4] = {1, 1, 0, 0.5f};
 
+// One glyph cell in view units, computed in double and stored as a float.
+float cellSizeFor(int width, int height) { return static_cast<float>(2.0 / std::min(width, height) * 8 * textScale); }
+
 void drawOverlay() {
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT);
     glDisable(GL_LIGHTING);
@@ -37,10 +44,15 @@ void drawOverlay() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const ColourGuard colour;  // the current colour belongs to neither pushed group
+    holdCells(true);
+    holdEcho();
     for (Widget* widget : widgetRegistry.widgets) {
         glColor4fv(widget == widgetRegistry.hovered ? overlayYellow : overlayGreen);
         widget->draw();
+        flushCells();  // a control's cells lie under whatever the next one draws
     }
+    holdCells(false);
+    releaseEcho();
     glPopAttrib();
 }
 
@@ -67,6 +79,7 @@ void initFrame(const char* title, int* argc, char** argv) {
     glEnable(GL_CULL_FACE);
     glEnable(GL_COLOR_MATERIAL);
     buildGlyphTable();
+    buildGlyphAtlas();
 }
 
 void runFrame() {
@@ -81,6 +94,11 @@ void setLight(GLenum light, const float* position, const float* colour) {
     glLightfv(light, GL_POSITION, direction);
     glLightf(light, GL_SPOT_CUTOFF, 180);
     glEnable(light);
+}
+
+void setTextScale(int scale) {
+    textScale = std::clamp(scale, 1, 4);
+    if (windowWidth > 0) cellSize = cellSizeFor(windowWidth, windowHeight);
 }
 
 void displayFrame() {
@@ -114,6 +132,6 @@ void reshapeFrame(int width, int height) {
     const GLfloat projection[16] = {1 / X, 0, 0, 0, 0, 1 / Y, 0, 0, 0, 0, -1, -1, 0, 0, -1, 0};
     glLoadMatrixf(projection);
     glMatrixMode(GL_MODELVIEW);
-    cellSize = static_cast<float>(2.0 / std::min(width, height) * 8);
+    cellSize = cellSizeFor(width, height);
     if (reshapeHook) reshapeHook(width, height);
 }

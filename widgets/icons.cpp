@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "../frame/colour_guard.h"
+#include "../text/cells.h"
 
 namespace {
 
@@ -59,12 +60,13 @@ constexpr Icon markerImage = iconFromRows({
 });
 
 void drawIcon(float x, float y, const Icon& image) {
-    glRasterPos4f(x, y, -1, 1);
-    glDrawPixels(8, 8, GL_GREEN, GL_UNSIGNED_BYTE, image.data());
+    drawIconCell(x, y, image.data());
+    flushUnlessHeld();
 }
 
 void drawBlackArea(float left, float bottom, float right, float top) {
     if (right <= left || top <= bottom) return;  // a window too small for the area: nothing to place
+    flushCells();  // cells drawn before the area stay under it
     const ColourGuard colour;
     glColor3f(0, 0, 0);
     glBegin(GL_QUADS);  // counter-clockwise on screen, so the overlay's back-face culling keeps it

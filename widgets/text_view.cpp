@@ -3,11 +3,10 @@
 
 #include <GL/glut.h>
 
-#include <cstddef>
-
 #include "../frame/frame.h"
 #include "../frame/registry.h"
 #include "../text/draw_text.h"
+#include "../text/text_layout.h"
 #include "icons.h"
 
 namespace {
@@ -20,14 +19,6 @@ void scrollUp(int& lines) {
 
 TextView::TextView(float x, float y, float width, float height, const std::string& text)
     : Label(x, y, width, height, text), scrollLines(0) {}
-
-int TextView::nextLineStart(int start, int end) const {
-    const int len = static_cast<int>(caption.size());
-    if (end >= len) return len;
-    int j = end;
-    while (caption[static_cast<std::size_t>(j)] != ' ' && j > 0) --j;
-    return j > start ? j + 1 : end;
-}
 
 void TextView::onMouse(int, int state, float x, float y) {
     if (state != 0) return;
@@ -44,7 +35,7 @@ void TextView::onSpecialKey(int key, int, int) {
 void TextView::draw() {
     const float c = cellSize, L = left, T = top, W = width, H = height, R = L + W, B = T - H;
     const int len = static_cast<int>(caption.size());
-    const int N = static_cast<int>(static_cast<double>(W - 2 * c) / c);  // characters per line, as drawText counts
+    const int N = charsPerLine(W - 2 * c, len + 1);  // more than the caption holds still skips no line
     drawFrame();
     drawBlackArea(L + c, B + c, R - c, T - c);
     // Skip scrollLines lines while a full line remains, undoing one surplus skip per frame; with no room for a
@@ -55,7 +46,7 @@ void TextView::draw() {
             --scrollLines;
             break;
         }
-        start = nextLineStart(start, start + N);
+        start = wrapLine(caption.c_str(), start, len, N).next;
     }
     drawText(L + c, T - c, W - 2 * c, H - 2 * c, caption.c_str() + start, len - start);
     drawIcon(R - c, T - c, upArrowImage);

@@ -5,6 +5,7 @@
 
 #include "../frame/colour_guard.h"
 #include "../frame/registry.h"
+#include "../text/cells.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ void Widget::draw() { drawFrame(); }
 void Widget::drawFrame() const {
     const float L = left, R = left + width, T = top, B = top - height;
     const float zf = -1, zb = -1 - frameDepth;
+    flushCells();  // cells drawn before the box stay under it
     const ColourGuard colour;
     const GLfloat* c = colour.colour();
     glBegin(GL_QUADS);
