@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "../text/cells.h"
+#include "../text/overlay_batch.h"
 #include "../text/echo.h"
 #include "../text/font.h"
 #include "../text/glyph_atlas.h"
@@ -44,14 +44,14 @@ void drawOverlay() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     const ColourGuard colour;  // the current colour belongs to neither pushed group
-    holdCells(true);
+    holdOverlay(true);
     holdEcho();
     for (Widget* widget : widgetRegistry.widgets) {
         glColor4fv(widget == widgetRegistry.hovered ? overlayYellow : overlayGreen);
         widget->draw();
-        flushCells();  // a control's cells lie under whatever the next one draws
+        flushOverlay();  // each control is drawn before the next, which may draw with GL calls of its own
     }
-    holdCells(false);
+    holdOverlay(false);
     releaseEcho();
     glPopAttrib();
 }

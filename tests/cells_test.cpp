@@ -10,7 +10,7 @@
 
 #include "frame/frame.h"
 #include "gl_window.h"
-#include "text/cells.h"
+#include "text/overlay_batch.h"
 #include "text/draw_text.h"
 #include "text/echo.h"
 #include "widgets/icons.h"

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "../frame/frame.h"
-#include "cells.h"
+#include "overlay_batch.h"
 #include "echo.h"
 #include "text_layout.h"
 

@@ -10,7 +10,8 @@ namespace {
 
 constexpr int cellsPerRow = atlasWidth / 8;
 constexpr int glyphCells = 256;
-constexpr int iconCells = cellsPerRow * atlasHeight / 8 - glyphCells;
+constexpr int iconCells = cellsPerRow * atlasHeight / 8 - glyphCells - 1;
+constexpr int whiteCell = glyphCells + iconCells;  // the last cell
 
 GLuint texture = 0;                                   // the atlas, once built
 std::array<const unsigned char*, iconCells> icons{};  // the icon shown in each icon cell, in order of first use
@@ -61,11 +62,16 @@ void buildGlyphAtlas() {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasWidth, atlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glPopAttrib();
     for (int byte = 0; byte < glyphCells; ++byte) upload(cellAt(byte), texels(glyphImage(static_cast<char>(byte))));
+    CellTexels white;
+    white.fill(255);
+    upload(cellAt(whiteCell), white);
 }
 
 GLuint glyphAtlasTexture() { return texture; }
 
 AtlasCell glyphAtlasCell(char c) { return cellAt(static_cast<unsigned char>(c)); }
+
+AtlasCell whiteAtlasCell() { return cellAt(whiteCell); }
 
 bool iconAtlasCell(const unsigned char* pixels, AtlasCell& cell) {
     int i = 0;
