@@ -152,7 +152,7 @@ struct ProbeSample {
     double milliseconds, calls, cells;
 };
 
-// A control that, in place of drawing itself, times an action in the overlay's drawing state.
+// A control that, in place of drawing itself, times an action in the overlay's drawing state, its batch included.
 class Probe : public Widget {
 public:
     explicit Probe(std::function<void()> action) : Widget(0, 0, 1, 1), action(std::move(action)) {}
@@ -161,6 +161,7 @@ public:
         glFinish();
         const auto start = Clock::now();
         action();
+        flushOverlay();
         glFinish();
         lastMilliseconds = milliseconds(Clock::now() - start);
     }

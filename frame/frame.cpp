@@ -49,7 +49,6 @@ void drawOverlay() {
     for (Widget* widget : widgetRegistry.widgets) {
         glColor4fv(widget == widgetRegistry.hovered ? overlayYellow : overlayGreen);
         widget->draw();
-        flushOverlay();  // each control is drawn before the next, which may draw with GL calls of its own
     }
     holdOverlay(false);
     releaseEcho();

@@ -43,10 +43,11 @@ protected:
         echoEnabled = true;
     }
 
-    // One display pass of the painter on the given path, the window's w x h region of it.
+    // One display pass on the given path of two painters, the second's box over the first's cells; the window's
+    // w x h region of it.
     static Image frameOn(CellPath path, const std::function<void()>& paint) {
         cellPath = path;
-        const Painter painter(paint);
+        const Painter under(paint), over(paint);
         Image image = displayAndCapture();
         return region(image, windowWidth, windowHeight);
     }
@@ -137,7 +138,7 @@ TEST_F(Cells, ACellWhoseCornerLiesOutsideTheViewVanishesAndOneRunningPastTheEdge
     for (CellPath path : {perCharacterCells, batchedCells})
         for (const Case& k : cases) {
             const Image image = frameOn(path, [k] { drawIcon(k.x, k.y, markerImage); });
-            int green = 0;
+            int green = 0;  // the second painter's icon over the first's
             for (int y = 0; y < image.height; ++y)
                 for (int x = 0; x < image.width; ++x) green += image.at(x, y) == Rgb{0, 255, 0};
             EXPECT_EQ(green, k.painted) << k.what << (path == batchedCells ? ", batched" : ", per character");

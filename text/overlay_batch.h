@@ -1,5 +1,5 @@
 // The overlay's opaque 8x8 cells (glyphs and icons) and its boxes, drawn in order: on the batched path as one
-// array of quads over the glyph atlas a control, on the per-character reference path with one glRasterPos and
+// array of quads over the glyph atlas, on the per-character reference path with one glRasterPos and
 // one glDrawPixels a cell and immediate-mode boxes. Both paths give the same pixels.
 #pragma once
 
@@ -26,8 +26,8 @@ struct OverlayVertex {
 // on the batched path and is the last corner's on the per-character one.
 ZVK_API void drawQuads(const OverlayVertex* corners, int cornerCount);
 
-// Draws what waits in the batch. Inside the overlay pass it waits until the control that drew it is done, so a
-// control that draws with GL calls of its own, after a box or a text, flushes first.
+// Draws what waits in the batch. Inside the overlay pass it waits until the pass ends, so a control that draws
+// with GL calls of its own flushes first: what the controls before it drew then lies under its drawing.
 ZVK_API void flushOverlay();
 
 // Inside the overlay pass the batch waits for flushOverlay; outside it each drawing call flushes its own.
