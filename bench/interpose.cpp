@@ -1,12 +1,9 @@
-// Stand-ins for glDrawPixels, puts and glutSwapBuffers: defined in the executable, they come before the
+// Stand-ins for glDrawPixels and glutSwapBuffers: defined in the executable, they come before the
 // libraries' own for every caller, libzvk.so included; each counts or times, then calls the real one.
 #include "interpose.h"
 
 #include <GL/glut.h>
 #include <dlfcn.h>
-
-#include <cstdio>
-#include <cstring>
 
 PassRecord pass;
 
@@ -26,16 +23,6 @@ extern "C" void glDrawPixels(GLsizei width, GLsizei height, GLenum format, GLenu
     if (type == GL_FLOAT) ++pass.glyphCells;
     if (type == GL_UNSIGNED_BYTE) ++pass.icons;
     real(width, height, format, type, pixels);
-}
-
-extern "C" int puts(const char* text) {
-    static const auto real = next<int (*)(const char*)>("puts");
-    const auto start = Clock::now();
-    const int result = real(text);
-    pass.echo += Clock::now() - start;
-    ++pass.echoLines;
-    pass.echoBytes += static_cast<long>(std::strlen(text)) + 1;
-    return result;
 }
 
 extern "C" void glutSwapBuffers() {

@@ -1,4 +1,4 @@
-// What the bench's stand-ins for glDrawPixels, puts and glutSwapBuffers count and time during one display pass.
+// What the bench's stand-ins for glDrawPixels and glutSwapBuffers count and time during one display pass.
 #pragma once
 
 #include <chrono>
@@ -9,9 +9,6 @@ struct PassRecord {
     long drawPixelsCalls = 0;
     long glyphCells = 0;           // glDrawPixels calls with GL_FLOAT data: the text's cells
     long icons = 0;                // glDrawPixels calls with GL_UNSIGNED_BYTE data: the controls' icons
-    long echoLines = 0;            // puts calls
-    long echoBytes = 0;            // bytes they wrote, line feeds included
-    Clock::duration echo{};        // time spent inside puts
     Clock::time_point swapStart;   // after a glFinish, as the swap begins
     Clock::time_point swapEnd;     // after the swap and a glFinish
 };

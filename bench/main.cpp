@@ -1,4 +1,4 @@
-// The benchmark program: medians for the demo menu's display pass, drawText, the list box and the demo's start-up.
+// The benchmark program: medians for the demo menu's display pass and cold start on both cell paths, drawText and the list box.
 #include <GL/freeglut.h>
 #include <sched.h>
 
@@ -22,6 +22,7 @@
 #include "interpose.h"
 #include "startup.h"
 #include "stdout_sink.h"
+#include "text/overlay_batch.h"
 #include "text/draw_text.h"
 #include "widgets/list_box.h"
 #include "xvfb.h"
@@ -64,16 +65,18 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
+const char* pathName(CellPath path) { return path == batchedCells ? "batched" : "per character"; }
+
 struct Row {
     std::string figure;
     std::string value;  // a median time, or the range of a count over the frames
     std::string detail;
 };
 
-// One display pass of the menu: its phases in milliseconds, what it drew and what it echoed.
+// One display pass of the menu: its phases in milliseconds and what it drew with glDrawPixels.
 struct PassSample {
-    double clear, scene, overlay, echo, swap, whole;
-    double calls, cells, icons, echoLines, echoBytes;
+    double clear, scene, overlay, swap, whole;
+    double calls, cells, icons;
 };
 
 Clock::time_point sceneStart;
@@ -93,44 +96,55 @@ PassSample menuPass() {
     pass = PassRecord{};
     const auto start = Clock::now();
     displayFrame();
-    const double echo = milliseconds(pass.echo);
     return {milliseconds(sceneStart - start), milliseconds(sceneEnd - sceneStart),
-            milliseconds(pass.swapStart - sceneEnd) - echo, echo, milliseconds(pass.swapEnd - pass.swapStart),
+            milliseconds(pass.swapStart - sceneEnd), milliseconds(pass.swapEnd - pass.swapStart),
             milliseconds(pass.swapEnd - start), static_cast<double>(pass.drawPixelsCalls),
-            static_cast<double>(pass.glyphCells), static_cast<double>(pass.icons),
-            static_cast<double>(pass.echoLines), static_cast<double>(pass.echoBytes)};
+            static_cast<double>(pass.glyphCells), static_cast<double>(pass.icons)};
 }
 
-// The demo's scene and menu, drawn frame after frame with the echo going into a pipe that is read at once.
-std::vector<PassSample> measureMenu() {
+// The demo's scene and menu, drawn frame after frame on one path with the echo going into a pipe read at once.
+std::vector<PassSample> measureMenu(CellPath path) {
     const StdoutSink sink(StdoutSink::drainedPipe);
-    displayHook = timedScene;
-    createMenu();
+    cellPath = path;
     std::vector<PassSample> samples;
     for (int i = 0; i < warmUpFrames + menuFrames; ++i) {
         const PassSample sample = menuPass();
         if (i >= warmUpFrames) samples.push_back(sample);
     }
+    cellPath = batchedCells;
     return samples;
 }
 
+// The menu's pass on each path, the two paths' frames interleaved in blocks so that both meet the same machine.
 void addMenuRows(std::vector<Row>& rows) {
-    const std::vector<PassSample> samples = measureMenu();
-    if (medianOf(samples, &PassSample::calls) == 0) throw std::runtime_error("glDrawPixels was not interposed");
-    const auto ms = [&samples](double PassSample::*field) { return fixed(medianOf(samples, field), 3) + " ms"; };
-    const auto count = [&samples](double PassSample::*field) { return rangeOf(samples, field); };
-    rows.push_back({"menu display pass at 800x600", ms(&PassSample::whole),
-                    std::to_string(menuFrames) + " frames; echo into a pipe read by a thread"});
-    rows.push_back({"- clear", ms(&PassSample::clear), "start of the pass to the scene hook"});
-    rows.push_back({"- scene (displayHook)", ms(&PassSample::scene), "lit sphere"});
-    rows.push_back({"- overlay: the controls' draws", ms(&PassSample::overlay), "overlay time less its echo"});
-    rows.push_back({"- overlay: echo to standard output", ms(&PassSample::echo),
-                    count(&PassSample::echoLines) + " lines, " + count(&PassSample::echoBytes) +
-                        " bytes; time inside puts, unbuffered"});
-    rows.push_back({"- swap", ms(&PassSample::swap), "glutSwapBuffers"});
-    rows.push_back({"glDrawPixels calls a frame", count(&PassSample::calls),
-                    count(&PassSample::cells) + " glyph cells (GL_FLOAT) + " + count(&PassSample::icons) +
-                        " icons (GL_UNSIGNED_BYTE)"});
+    displayHook = timedScene;
+    createMenu();
+    std::vector<PassSample> batched, perCharacter;
+    for (int block = 0; block < 4; ++block) {
+        for (const PassSample& s : measureMenu(perCharacterCells)) perCharacter.push_back(s);
+        for (const PassSample& s : measureMenu(batchedCells)) batched.push_back(s);
+    }
+    if (medianOf(perCharacter, &PassSample::calls) == 0) throw std::runtime_error("glDrawPixels was not interposed");
+    const auto ms = [](const std::vector<PassSample>& samples, double PassSample::*field) {
+        return fixed(medianOf(samples, field), 3) + " ms";
+    };
+    for (const auto& [path, samples] : {std::pair{batchedCells, &batched}, std::pair{perCharacterCells, &perCharacter}}) {
+        const std::string name = pathName(path);
+        rows.push_back({"menu display pass at 800x600, " + name, ms(*samples, &PassSample::whole),
+                        std::to_string(samples->size()) + " frames; echo into a pipe read by a thread"});
+        rows.push_back({"- clear", ms(*samples, &PassSample::clear), "start of the pass to the scene hook"});
+        rows.push_back({"- scene (displayHook)", ms(*samples, &PassSample::scene), "lit sphere"});
+        rows.push_back({"- overlay", ms(*samples, &PassSample::overlay), "the controls' draws and the echo's one write"});
+        rows.push_back({"- swap", ms(*samples, &PassSample::swap), "glutSwapBuffers"});
+        rows.push_back({"glDrawPixels calls a frame, " + name, rangeOf(*samples, &PassSample::calls),
+                        rangeOf(*samples, &PassSample::cells) + " glyph cells (GL_FLOAT) + " +
+                            rangeOf(*samples, &PassSample::icons) + " icons (GL_UNSIGNED_BYTE)"});
+    }
+    const auto ratio = [&](double PassSample::*field) {
+        return fixed(medianOf(perCharacter, field) / medianOf(batched, field), 2) + "x";
+    };
+    rows.push_back({"overlay: per character / batched", ratio(&PassSample::overlay), "target: at least 5x (3x on 2 cores)"});
+    rows.push_back({"whole pass: per character / batched", ratio(&PassSample::whole), ""});
 }
 
 // One timed action in the overlay: its time and the glDrawPixels calls and glyph cells of its frame.
@@ -138,7 +152,7 @@ struct ProbeSample {
     double milliseconds, calls, cells;
 };
 
-// A control that, in place of drawing itself, times an action in the overlay's drawing state.
+// A control that, in place of drawing itself, times an action in the overlay's drawing state, its batch included.
 class Probe : public Widget {
 public:
     explicit Probe(std::function<void()> action) : Widget(0, 0, 1, 1), action(std::move(action)) {}
@@ -147,6 +161,7 @@ public:
         glFinish();
         const auto start = Clock::now();
         action();
+        flushOverlay();
         glFinish();
         lastMilliseconds = milliseconds(Clock::now() - start);
     }
@@ -179,19 +194,22 @@ std::string wrappingText(std::size_t length) {
     return text;
 }
 
-// drawText of a text that wraps in a 1.8 x 1.8 box (67 cells a line at 800x600), the echo into /dev/null.
+// drawText of a text that wraps in a 1.8 x 1.8 box (67 cells a line at 800x600) on each path, the echo into /dev/null.
 void addTextRows(std::vector<Row>& rows) {
     const StdoutSink sink(StdoutSink::devNull);
-    for (const int length : {10, 100, 1000}) {
-        const std::string text = wrappingText(static_cast<std::size_t>(length));
-        const int size = static_cast<int>(text.size());
-        const auto samples = timeInOverlay([&text, size] { drawText(-0.9f, 0.9f, 1.8f, 1.8f, text.c_str(), size); });
-        const double call = medianOf(samples, &ProbeSample::milliseconds);
-        rows.push_back({"drawText, " + std::to_string(length) + " characters",
-                        fixed(1000 * call / length, 2) + " us/char",
-                        fixed(call, 3) + " ms a call, " + rangeOf(samples, &ProbeSample::cells) +
-                            " glyph cells; echo into /dev/null"});
-    }
+    for (const CellPath path : {batchedCells, perCharacterCells})
+        for (const int length : {10, 100, 1000}) {
+            const std::string text = wrappingText(static_cast<std::size_t>(length));
+            const int size = static_cast<int>(text.size());
+            cellPath = path;
+            const auto samples = timeInOverlay([&text, size] { drawText(-0.9f, 0.9f, 1.8f, 1.8f, text.c_str(), size); });
+            cellPath = batchedCells;
+            const double call = medianOf(samples, &ProbeSample::milliseconds);
+            rows.push_back({"drawText, " + std::to_string(length) + " characters, " + pathName(path),
+                            fixed(1000 * call / length, 2) + " us/char",
+                            fixed(call, 3) + " ms a call, " + rangeOf(samples, &ProbeSample::cells) +
+                                " glDrawPixels cells; echo into /dev/null"});
+        }
 }
 
 // The demo's list box, in its place, with more and more items; rows below the window still cost a call each.
@@ -209,16 +227,25 @@ void addListBoxRows(std::vector<Row>& rows) {
     }
 }
 
-// The demo spawned again and again on the bench's X server, which then has no other client.
+// Cold starts (no shader cache) of the scene alone and of the menu on each path, spawned in turn on the bench's
+// X server, which then has no other client.
 void addStartupRows(std::vector<Row>& rows) {
-    std::vector<StartupSample> samples;
-    for (int i = 0; i < startupRuns; ++i) samples.push_back(timeDemoStartup());
-    const std::string runs = std::to_string(startupRuns) + " runs of the demo";
-    const auto ms = [&samples](double StartupSample::*field) { return fixed(medianOf(samples, field), 1) + " ms"; };
-    rows.push_back({"start-up to the first frame's echo", ms(&StartupSample::firstEcho),
-                    runs + ", from spawning it to its first output byte"});
-    rows.push_back({"start-up to the first swapped frame", ms(&StartupSample::firstSwap),
-                    runs + ", from spawning it to the return of its first glutSwapBuffers"});
+    const char* starts[] = {"scene", "batched", "per-character"};
+    std::vector<StartupSample> samples[3];
+    for (int run = 0; run < startupRuns; ++run)
+        for (std::size_t k = 0; k < 3; ++k) samples[k].push_back(timeStartup(starts[k]));
+    const double scene = medianOf(samples[0], &StartupSample::firstSwap);
+    const double sceneRss = medianOf(samples[0], &StartupSample::peakRss);
+    const std::string runs = std::to_string(startupRuns) + " runs each, MESA_SHADER_CACHE_DISABLE=true";
+    for (std::size_t k = 0; k < 3; ++k) {
+        const double swap = medianOf(samples[k], &StartupSample::firstSwap);
+        const double rss = medianOf(samples[k], &StartupSample::peakRss);
+        const std::string what = k == 0 ? "scene alone" : std::string("menu, ") + starts[k];
+        rows.push_back({"cold start to the first swap, " + what, fixed(swap, 1) + " ms",
+                        k == 0 ? runs : fixed(swap / scene, 2) + "x the scene alone (target: at most 1.3x)"});
+        rows.push_back({"peak RSS, " + what, fixed(rss, 1) + " MiB",
+                        k == 0 ? "at the first swap" : "+" + fixed(rss - sceneRss, 1) + " MiB over the scene alone (target: within 3)"});
+    }
 }
 
 // The cores this process may run on, as nproc counts them.

@@ -1,10 +1,11 @@
-// Spawning the demo with the swap mark library preloaded, and reading its standard output for the marks.
+// Spawning the starter with the swap mark library preloaded, reading its output for the mark, reaping it.
 #include "startup.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,14 +20,21 @@ extern char** environ;
 
 namespace {
 
-// The spawned demo: ended, reaped and its output closed when the measurement is over, however it ends.
+// The spawned starter: ended, reaped and its output closed when the measurement is over, however it ends.
 struct Child {
     pid_t pid;
     int output;
-    ~Child() {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-        close(output);
+    ~Child() { peakRss(); }
+    // Ends and reaps the child (once) and returns its peak resident set in MiB.
+    double peakRss() {
+        rusage usage{};
+        if (pid > 0) {
+            kill(pid, SIGTERM);
+            wait4(pid, nullptr, 0, &usage);
+            close(output);
+            pid = -1;
+        }
+        return static_cast<double>(usage.ru_maxrss) / 1024;
     }
 };
 
@@ -37,35 +45,36 @@ StartupSample readUntilSwapMark(int fd, Clock::time_point start) {
     char buffer[4096];
     while (seen.find(swapMark) == std::string::npos) {
         pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, 10000) <= 0) throw std::runtime_error("the demo swapped no frame within 10 s");
+        if (poll(&ready, 1, 10000) <= 0) throw std::runtime_error("the starter swapped no frame within 10 s");
         const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got <= 0) throw std::runtime_error("the demo closed its output before its first swap");
+        if (got <= 0) throw std::runtime_error("the starter closed its output before its first swap");
         sample.firstSwap = milliseconds(Clock::now() - start);
-        if (seen.empty()) sample.firstEcho = sample.firstSwap;
         seen.append(buffer, static_cast<std::size_t>(got));
     }
     return sample;
 }
 
-// The bench's environment with the swap mark library as the only preloaded one.
-std::vector<std::string> demoEnvironment() {
-    std::vector<std::string> environment{"LD_PRELOAD=" SWAP_MARK_LIBRARY};
+// The bench's environment with the swap mark library as the only preloaded one and no shader cache: a cold start.
+std::vector<std::string> starterEnvironment() {
+    std::vector<std::string> environment{"LD_PRELOAD=" SWAP_MARK_LIBRARY, "MESA_SHADER_CACHE_DISABLE=true"};
     for (char** entry = environ; *entry; ++entry)
-        if (std::strncmp(*entry, "LD_PRELOAD=", 11) != 0) environment.emplace_back(*entry);
+        if (std::strncmp(*entry, "LD_PRELOAD=", 11) != 0 && std::strncmp(*entry, "MESA_SHADER_CACHE", 17) != 0)
+            environment.emplace_back(*entry);
     return environment;
 }
 
-// Starts the demo with its standard output into `output` and its errors into /dev/null; -1 if it cannot.
-pid_t spawnDemo(int output) {
+// Starts the starter with its standard output into `output` and its errors into /dev/null; -1 if it cannot.
+pid_t spawnStarter(const char* start, int output) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output, 1);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    char program[] = DEMO_PATH;
+    char program[] = STARTER_PATH;
+    std::string which = start;
     char geometry[] = "-geometry";
     char size[] = "800x600+0+0";
-    char* args[] = {program, geometry, size, nullptr};
-    std::vector<std::string> environment = demoEnvironment();
+    char* args[] = {program, which.data(), geometry, size, nullptr};
+    std::vector<std::string> environment = starterEnvironment();
     std::vector<char*> entries;
     for (std::string& entry : environment) entries.push_back(entry.data());
     entries.push_back(nullptr);
@@ -77,17 +86,19 @@ pid_t spawnDemo(int output) {
 
 }  // namespace
 
-StartupSample timeDemoStartup() {
+StartupSample timeStartup(const char* start) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    const auto start = Clock::now();
-    const pid_t pid = spawnDemo(ends[1]);
+    const auto begin = Clock::now();
+    const pid_t pid = spawnStarter(start, ends[1]);
     close(ends[1]);
     if (pid < 0) {
         close(ends[0]);
-        throw std::runtime_error("cannot start " DEMO_PATH);
+        throw std::runtime_error("cannot start " STARTER_PATH);
     }
-    const Child demo{pid, ends[0]};
-    return readUntilSwapMark(demo.output, start);
+    Child starter{pid, ends[0]};
+    StartupSample sample = readUntilSwapMark(starter.output, begin);
+    sample.peakRss = starter.peakRss();
+    return sample;
 }
 

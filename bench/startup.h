@@ -1,14 +1,14 @@
-// The demo's start-up, timed from spawning it to marks in its standard output.
+// Start-ups timed from spawning the starter program to marks in its standard output, and its peak memory.
 #pragma once
 
-// The line that the preloaded swap mark library writes after the demo's first buffer swap.
+// The line that the preloaded swap mark library writes after the first buffer swap.
 inline constexpr char swapMark[] = "zvk-bench: first swap done\n";
 
 struct StartupSample {
-    double firstEcho;  // ms to the first byte of the first frame's echo: the first frame is being drawn
     double firstSwap;  // ms to the swap mark: the first frame has been swapped
+    double peakRss;    // MiB, the starter's peak resident set when it is ended after its first swap
 };
 
-// Spawns the demo at 800x600+0+0 on the current display, with the swap mark library preloaded and its
-// standard output into a pipe, and ends it again.
-StartupSample timeDemoStartup();
+// Spawns the starter ("scene", "batched" or "per-character") at 800x600+0+0 on the current display, with Mesa's
+// shader cache off, the swap mark library preloaded and its standard output into a pipe, and ends it again.
+StartupSample timeStartup(const char* start);

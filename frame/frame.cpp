@@ -5,9 +5,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <typeinfo>
 
+#include "../text/overlay_batch.h"
+#include "../text/echo.h"
 #include "../text/font.h"
-#include "../widgets/widget.h"
+#include "../text/glyph_atlas.h"
+#include "../widgets/button.h"
+#include "../widgets/list_box.h"
+#include "../widgets/slider.h"
+#include "../widgets/text_input.h"
+#include "../widgets/text_view.h"
 #include "colour_guard.h"
 #include "gl_procs.h"
 #include "overlay_state.h"
@@ -20,6 +28,7 @@ struct FrameState {
     int windowWidth = 0;
     int windowHeight = 0;
     float cellSize = 0;
+    int textScale = 1;
     int timerPeriod = 50;
     void (*displayHook)() = nullptr;
     void (*timerHook)(int) = nullptr;
@@ -37,6 +46,7 @@ struct FrameState {
 int& windowWidth = frameState.windowWidth;
 int& windowHeight = frameState.windowHeight;
 float& cellSize = frameState.cellSize;
+const int& textScale = frameState.textScale;
 int& timerPeriod = frameState.timerPeriod;
 void (*&displayHook)() = frameState.displayHook;
 void (*&timerHook)(int) = frameState.timerHook;
@@ -52,14 +62,37 @@ namespace {
 const GLfloat overlayGreen[4] = {0, 1, 0, 0.5f};
 const GLfloat overlayYellow[4] = {1, 1, 0, 0.5f};
 
-// Every control in registration order, over whatever state the scene left, which is given back afterwards.
+// One glyph cell in view units, computed in double and stored as a float.
+float cellSizeFor(int width, int height) { return static_cast<float>(2.0 / std::min(width, height) * 8 * textScale); }
+
+// The toolkit's own controls draw through the batch alone (the slider flushes it before its line).
+bool drawsThroughBatch(const Widget& widget) {
+    const std::type_info& type = typeid(widget);
+    return type == typeid(Label) || type == typeid(Button) || type == typeid(TextInput) || type == typeid(ListBox) ||
+           type == typeid(Slider) || type == typeid(TextView);
+}
+
+// Every control in registration order, over whatever state the scene left, which is given back afterwards. The
+// controls' cells and boxes wait in one batch, and their strings in one echo, until all are drawn.
 void drawOverlay() {
     const OverlayState state(frameState.projection, windowWidth, windowHeight);
     const ColourGuard colour;
+    holdOverlay(true);
+    holdEcho();
     forEachShownWidget([](Widget& widget) {
         glColor4fv(&widget == widgetRegistry.hovered ? overlayYellow : overlayGreen);
-        widget.draw();
+        if (drawsThroughBatch(widget)) return widget.draw();
+        // A control of the application's own may draw with GL calls of its own: it draws unbatched, in order,
+        // and whatever state it leaves is taken back before the next control.
+        holdOverlay(false);
+        {
+            const OverlayState own(frameState.projection, windowWidth, windowHeight);
+            widget.draw();
+        }
+        holdOverlay(true);
     });
+    holdOverlay(false);
+    releaseEcho();
 }
 
 }  // namespace
@@ -84,6 +117,7 @@ void initFrame(const char* title, int* argc, char** argv) {
     glEnable(GL_COLOR_MATERIAL);
     loadGlProcs();
     buildGlyphTable();
+    buildGlyphAtlas();
 }
 
 void runFrame() {
@@ -98,6 +132,11 @@ void setLight(GLenum light, const float* position, const float* colour) {
     glLightfv(light, GL_POSITION, direction);
     glLightf(light, GL_SPOT_CUTOFF, 180);
     glEnable(light);
+}
+
+void setTextScale(int scale) {
+    frameState.textScale = std::clamp(scale, 1, 4);
+    if (windowWidth > 0) cellSize = cellSizeFor(windowWidth, windowHeight);
 }
 
 void displayFrame() {
@@ -132,6 +171,6 @@ void reshapeFrame(int width, int height) {
     std::copy(projection, projection + 16, frameState.projection);
     glLoadMatrixf(projection);
     glMatrixMode(GL_MODELVIEW);
-    cellSize = static_cast<float>(2.0 / std::min(width, height) * 8);
+    cellSize = cellSizeFor(width, height);
     if (reshapeHook) reshapeHook(width, height);
 }

@@ -8,8 +8,10 @@
 // Window size in pixels as last given to reshapeFrame (0 until the first reshape).
 ZVK_API extern int& windowWidth;
 ZVK_API extern int& windowHeight;
-// One 8-pixel glyph cell in view units: 16 / min(windowWidth, windowHeight).
+// One glyph cell in view units: 16 * textScale / min(windowWidth, windowHeight).
 ZVK_API extern float& cellSize;
+// Screen pixels a font pixel spans on each axis, 1 to 4 (1 unless set): 2 or 3 keep text readable on dense screens.
+ZVK_API extern const int& textScale;
 // Period of the self-re-arming timer, in milliseconds.
 ZVK_API extern int& timerPeriod;
 
@@ -28,6 +30,8 @@ ZVK_API extern void (*&swapHook)();
 ZVK_API void initFrame(const char* title, int* argc, char** argv);
 [[noreturn]] ZVK_API void runFrame();
 ZVK_API void setLight(GLenum light, const float* position, const float* colour);
+// Sets textScale, kept within 1 to 4, and the cell size that follows from it.
+ZVK_API void setTextScale(int scale);
 
 // GLUT callbacks.
 ZVK_API void displayFrame();

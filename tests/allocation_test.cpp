@@ -15,6 +15,7 @@
 #include "frame/frame.h"
 #include "frame/registry.h"
 #include "gl_window.h"
+#include "text/overlay_batch.h"
 #include "widgets/list_box.h"
 #include "widgets/text_input.h"
 
@@ -102,12 +103,15 @@ long frameAllocations(int frames) {
     return allocationsDuring(frames, frameAfterInput);
 }
 
-TEST(Allocation, SteadyStateFramesOfTheMenuAllocateNothing) {
+TEST(Allocation, SteadyStateFramesOfTheMenuAllocateNothingOnEitherPath) {
     displayHook = drawScene;
     specialHook = sceneKey;
     timerHook = sceneTick;
     createMenu();
-    EXPECT_EQ(frameAllocations(100), 0);
+    for (CellPath path : {perCharacterCells, batchedCells}) {
+        cellPath = path;
+        EXPECT_EQ(frameAllocations(100), 0) << (path == batchedCells ? "batched" : "per character");
+    }
 
     const auto* input = findControl<TextInput>();
     const auto* list = findControl<ListBox>();

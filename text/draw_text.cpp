@@ -1,40 +1,24 @@
-// Word-wrapped text: lines broken at spaces, one glDrawPixels of a glyph image per character.
+// Word-wrapped text: lines broken at spaces, one glyph cell per character, and the echo of the whole string.
 #include "draw_text.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 #include "../frame/frame.h"
-#include "font.h"
+#include "overlay_batch.h"
+#include "echo.h"
+#include "text_layout.h"
 
 namespace {
 
-// Characters a line of the given width holds, at most end; none for a negative (or NaN) width.
-int charsPerLine(float width, int end) {
-    const double perLine = std::trunc(static_cast<double>(width) / static_cast<double>(cellSize));
-    return perLine > 0 ? static_cast<int>(std::min(perLine, static_cast<double>(end))) : 0;
-}
-
-// End of the line that starts at i: the rest if it fits, else before the last space in reach after i,
-// else the full width (a word longer than the line is cut).
-int lineEnd(const char* text, int i, int end, int perLine) {
-    if (perLine >= end - i) return end;
-    const int n = i + perLine;
-    int j = n;
-    while (j > i && text[j] != ' ') --j;
-    return j > i ? j : n;
-}
-
-// One cell per character, rightward from the lower-left corner (x, y).
+// One cell per character, rightward from the lower-left corner (x, y), the offset accumulated in float.
 void drawLine(float x, float y, const char* chars, int count) {
     float dx = 0;
     for (int p = 0; p < count; ++p) {
-        glRasterPos3f(x + dx, y, -1);
-        glDrawPixels(8, 8, GL_GREEN, GL_FLOAT, glyphImage(chars[p]));
+        drawGlyphCell(x + dx, y, chars[p]);
         dx += cellSize;
     }
 }
@@ -45,19 +29,19 @@ void drawText(float x, float y, float width, float height, const char* text, int
     // Saved by hand rather than pushed: the application may have filled the attribute stack.
     const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
     glDisable(GL_DEPTH_TEST);
-    std::puts(text);
+    echoText(text);
     // Only bytes of the string itself are laid out, whatever length says.
     const int end = static_cast<int>(std::min(static_cast<std::size_t>(std::max(length, 0)), std::strlen(text)));
     const int perLine = charsPerLine(width, end);
     float dy = -cellSize;
     for (int i = 0; i < end;) {
-        int n = lineEnd(text, i, end, perLine);
-        drawLine(x, y + dy, text + i, n - i);
-        if (text[n] == ' ') ++n;  // the one space swallowed at a break
+        const WrappedLine line = wrapLine(text, i, end, perLine);
+        drawLine(x, y + dy, text + i, line.end - i);
         dy -= cellSize;
         // A line that moved nothing on (no room and no space to swallow) would repeat for ever.
-        if (!(std::fabs(dy) <= height) || n == i) break;
-        i = n;
+        if (!(std::fabs(dy) <= height) || line.next == i) break;
+        i = line.next;
     }
+    flushUnlessHeld();
     if (depthTest) glEnable(GL_DEPTH_TEST);
 }

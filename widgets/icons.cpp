@@ -1,12 +1,11 @@
 // The arrow and marker icons, and the drawing of icons and black areas.
 #include "icons.h"
 
-#include <GL/gl.h>
-
 #include <cstddef>
 #include <string_view>
 
 #include "../frame/colour_guard.h"
+#include "../text/overlay_batch.h"
 
 namespace {
 
@@ -63,15 +62,16 @@ const Icon& downArrowImage = downArrow;
 const Icon& markerImage = marker;
 
 void drawIcon(float x, float y, const Icon& image) {
-    glRasterPos4f(x, y, -1, 1);
-    glDrawPixels(8, 8, GL_GREEN, GL_UNSIGNED_BYTE, image.data());
+    drawIconCell(x, y, image.data());
+    flushUnlessHeld();
 }
 
 void drawBlackArea(float left, float bottom, float right, float top) {
     if (right <= left || top <= bottom) return;  // a window too small for the area: nothing to place
     const ColourGuard colour;
-    glColor3f(0, 0, 0);
-    glBegin(GL_QUADS);  // counter-clockwise on screen, so the overlay's back-face culling keeps it
-    glVertex3f(right, bottom, -1), glVertex3f(right, top, -1), glVertex3f(left, top, -1), glVertex3f(left, bottom, -1);
-    glEnd();
+    // Counter-clockwise on screen, so the overlay's back-face culling keeps it.
+    const OverlayVertex corners[] = {{right, bottom, -1, 0, 0, 0, 1}, {right, top, -1, 0, 0, 0, 1},
+                                     {left, top, -1, 0, 0, 0, 1}, {left, bottom, -1, 0, 0, 0, 1}};
+    drawQuads(corners, 4);
+    flushUnlessHeld();
 }

@@ -5,6 +5,7 @@
 
 #include "../frame/frame.h"
 #include "../frame/registry.h"
+#include "../text/overlay_batch.h"
 #include "icons.h"
 
 namespace {
@@ -32,6 +33,7 @@ void Slider::onSpecialKey(int key, int, int) {
 void Slider::draw() {
     const float c = cellSize, L = left, T = top, W = width;
     Label::draw();
+    flushOverlay();  // the batch so far lies under the line
     glBegin(GL_LINES);  // the track line, in the current colour
     glVertex3f(L, T - 4 * c, -1), glVertex3f(L + W, T - 4 * c, -1);
     glEnd();

@@ -3,11 +3,10 @@
 
 #include <GL/glut.h>
 
-#include <cstddef>
-
 #include "../frame/frame.h"
 #include "../frame/registry.h"
 #include "../text/draw_text.h"
+#include "../text/text_layout.h"
 #include "icons.h"
 #include "rect.h"
 
@@ -34,14 +33,6 @@ TextViewLayout layoutOf(const TextView& view) {
 TextView::TextView(float x, float y, float width, float height, const std::string& text)
     : Label(x, y, width, height, text), scrollLines(0) {}
 
-int TextView::nextLineStart(int start, int end) const {
-    const int len = static_cast<int>(caption.size());
-    if (end >= len) return len;
-    int j = end;
-    while (caption[static_cast<std::size_t>(j)] != ' ' && j > 0) --j;
-    return j > start ? j + 1 : end;
-}
-
 void TextView::onMouse(int, int state, float x, float y) {
     if (state != 0) return;
     const TextViewLayout area = layoutOf(*this);
@@ -63,7 +54,7 @@ void TextView::draw() {
     const TextViewLayout area = layoutOf(*this);
     const Rect& text = area.text;
     const int len = static_cast<int>(caption.size());
-    const int N = static_cast<int>(static_cast<double>(text.width) / cellSize);  // characters per line, as drawText counts
+    const int N = charsPerLine(text.width, len + 1);  // more than the caption holds still skips no line
     drawFrame();
     drawBlackArea(text.left, text.bottom(), text.right(), text.top);
     // Skip scrollLines lines while a full line remains, undoing one surplus skip per frame; with no room for a
@@ -74,7 +65,7 @@ void TextView::draw() {
             --scrollLines;
             break;
         }
-        start = nextLineStart(start, start + N);
+        start = wrapLine(caption.c_str(), start, len, N).next;
     }
     drawText(text.left, text.top, text.width, text.height, caption.c_str() + start, len - start);
     drawIcon(area.upArrow.left, area.upArrow.bottom(), upArrowImage);

@@ -15,8 +15,4 @@ public:
     void onWheel(int lines) override;  // scrolls like the arrow cells
 
     int scrollLines;  // wrapped lines skipped at the top; draw lowers a count the text cannot honour
-
-private:
-    // Where the line after the one from start, at most end - start characters, begins; drawText's wrapping.
-    int nextLineStart(int start, int end) const;
 };

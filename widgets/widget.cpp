@@ -1,10 +1,9 @@
 // The control base: placement, registration and the bevelled box.
 #include "widget.h"
 
-#include <GL/gl.h>
-
 #include "../frame/colour_guard.h"
 #include "../frame/registry.h"
+#include "../text/overlay_batch.h"
 
 namespace {
 
@@ -39,12 +38,15 @@ void Widget::drawFrame() const {
     const float zf = -1, zb = -1 - frameDepth;
     const ColourGuard colour;
     const GLfloat* c = colour.colour();
-    glBegin(GL_QUADS);
-    glVertex3f(R, B, zf), glVertex3f(R, T, zf), glVertex3f(L, T, zf), glVertex3f(L, B, zf);  // front
-    glColor4f(c[0], c[1], c[2], c[3] * 0.5f);
-    glVertex3f(R, B, zb), glVertex3f(R, T, zb), glVertex3f(R, T, zf), glVertex3f(R, B, zf);  // right
-    glVertex3f(L, B, zf), glVertex3f(L, T, zf), glVertex3f(L, T, zb), glVertex3f(L, B, zb);  // left
-    glVertex3f(L, T, zb), glVertex3f(L, T, zf), glVertex3f(R, T, zf), glVertex3f(R, T, zb);  // top
-    glVertex3f(R, B, zb), glVertex3f(R, B, zf), glVertex3f(L, B, zf), glVertex3f(L, B, zb);  // bottom
-    glEnd();
+    const auto front = [c](float x, float y, float z) { return OverlayVertex{x, y, z, c[0], c[1], c[2], c[3]}; };
+    const auto wall = [c](float x, float y, float z) { return OverlayVertex{x, y, z, c[0], c[1], c[2], c[3] * 0.5f}; };
+    const OverlayVertex corners[] = {
+        front(R, B, zf), front(R, T, zf), front(L, T, zf), front(L, B, zf),  // front
+        wall(R, B, zb),  wall(R, T, zb),  wall(R, T, zf),  wall(R, B, zf),   // right
+        wall(L, B, zf),  wall(L, T, zf),  wall(L, T, zb),  wall(L, B, zb),   // left
+        wall(L, T, zb),  wall(L, T, zf),  wall(R, T, zf),  wall(R, T, zb),   // top
+        wall(R, B, zb),  wall(R, B, zf),  wall(L, B, zf),  wall(L, B, zb),   // bottom
+    };
+    drawQuads(corners, 20);
+    flushUnlessHeld();
 }

@@ -1,0 +1,195 @@
+// Glyph and icon cells on both paths: the same pixels at every window size and position, the raster rounding,
+// cells outside the view volume, the text scale, and the font's rows.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "frame/frame.h"
+#include "gl_window.h"
+#include "text/overlay_batch.h"
+#include "text/draw_text.h"
+#include "text/echo.h"
+#include "widgets/icons.h"
+#include "widgets/widget.h"
+
+namespace {
+
+// A control that draws whatever the test gives it, over its own translucent box.
+class Painter : public Widget {
+public:
+    explicit Painter(std::function<void()> paint) : Widget(0, 0, 1, 1), paint(std::move(paint)) {}
+    ~Painter() = default;
+    void draw() override {
+        drawFrame();
+        paint();
+    }
+
+private:
+    std::function<void()> paint;
+};
+
+// Each test starts and ends on the default path, scale 1, the 800x600 window, with the echo off.
+class Cells : public testing::Test {
+protected:
+    void SetUp() override { echoEnabled = false; }
+    void TearDown() override {
+        cellPath = batchedCells;
+        setTextScale(1);
+        reshapeFrame(800, 600);
+        echoEnabled = true;
+    }
+
+    // One display pass on the given path of two painters, the second's box over the first's cells; the window's
+    // w x h region of it.
+    static Image frameOn(CellPath path, const std::function<void()>& paint) {
+        cellPath = path;
+        const Painter under(paint), over(paint);
+        Image image = displayAndCapture();
+        return region(image, windowWidth, windowHeight);
+    }
+
+    static Image region(const Image& image, int width, int height) {
+        Image part;
+        part.width = width, part.height = height;
+        for (int y = 0; y < height; ++y)
+            part.rgb.insert(part.rgb.end(), image.rgb.begin() + 3 * y * image.width,
+                            image.rgb.begin() + 3 * (y * image.width + width));
+        return part;
+    }
+
+    // The first pixel row and column, from the bottom left, that are pure green; -1, -1 if none.
+    static WindowPixel firstGreen(const Image& image) {
+        for (int y = 0; y < image.height; ++y)
+            for (int x = 0; x < image.width; ++x)
+                if (image.at(x, y) == Rgb{0, 255, 0}) return {x, y};
+        return {-1, -1};
+    }
+};
+
+// Text, icons and cells straddling every edge of the view, at offsets that land near half pixels.
+void paintEverywhere() {
+    const float c = cellSize;
+    const char* text = "Aa0*Q gj MW";
+    for (float offset : {0.0f, 0.37f, 0.5f, 0.49999f, 0.50001f, 0.73f})
+        drawText(-0.9f + offset * c / 8, 0.6f - offset * c, 12 * c, 2 * c, text, 11);
+    for (float x : {-2.0f, -1.0f, -0.7f, 0.0f, 0.98f, 1.3f})
+        for (float y : {-1.01f, -1.0f, -0.3f, 0.99f, 1.0f}) {
+            drawText(x, y, 3 * c, 0, "HMW", 3);
+            drawIcon(x + 4 * c, y - c, upArrowImage);
+        }
+    drawIcon(0.1f, 0.1f, downArrowImage);
+    drawIcon(0.1f + cellSize / 2, 0.1f, markerImage);  // over the half of the one before
+}
+
+TEST_F(Cells, BothPathsPaintTheSamePixelsAtEveryWindowSize) {
+    struct Size { int width, height; } sizes[] = {{1, 1}, {2, 3}, {3, 2}, {7, 5}, {33, 17}, {97, 31}, {31, 97},
+                                                  {800, 100}, {100, 600}, {799, 601 - 2}, {800, 600}};
+    for (const Size size : sizes) {
+        reshapeFrame(size.width, size.height);
+        const Image reference = frameOn(perCharacterCells, paintEverywhere);
+        const Image batched = frameOn(batchedCells, paintEverywhere);
+        EXPECT_EQ(batched.rgb, reference.rgb) << size.width << "x" << size.height;
+        if (size.width == 800) {
+            EXPECT_GT(paintedPixels(batched, {0, 0, 0}), 2000) << "something was drawn";
+        }
+    }
+}
+
+TEST_F(Cells, TheRasterPositionRoundsToTheNearestPixelHalfUpAsTheReferenceDoes) {
+    // Around the window coordinates 420.5 and 333.5 at 800x600, float by float: the cell moves one pixel on at the
+    // same float on both paths, and never back.
+    const float X = 4.0f / 3;
+    const float x0 = (420.5f / 400 - 1) * X, y0 = 333.5f / 300 - 1;
+    float x = x0, y = y0;
+    for (int i = 0; i < 24; ++i) x = std::nextafter(x, -2.0f), y = std::nextafter(y, -2.0f);
+    WindowPixel last{420, 333};
+    int steps = 0;
+    for (int i = 0; i < 48; ++i) {
+        const auto paint = [x, y] { drawIcon(x, y, markerImage); };
+        const WindowPixel reference = firstGreen(frameOn(perCharacterCells, paint));
+        const WindowPixel batched = firstGreen(frameOn(batchedCells, paint));
+        EXPECT_EQ(batched.x, reference.x) << i;
+        EXPECT_EQ(batched.y, reference.y) << i;
+        EXPECT_TRUE(reference.x == last.x || reference.x == last.x + 1) << i;
+        EXPECT_TRUE(reference.y == last.y || reference.y == last.y + 1) << i;
+        steps += (reference.x != last.x) + (reference.y != last.y);
+        last = reference;
+        x = std::nextafter(x, 2.0f), y = std::nextafter(y, 2.0f);
+    }
+    EXPECT_EQ(last.x, 421);
+    EXPECT_EQ(last.y, 334);
+    EXPECT_EQ(steps, 2) << "one step a pixel on each axis";
+}
+
+TEST_F(Cells, ACellWhoseCornerLiesOutsideTheViewVanishesAndOneRunningPastTheEdgeIsClipped) {
+    const float c = cellSize, X = 4.0f / 3;
+    struct Case { float x, y; int painted; const char* what; } cases[] = {
+        {-X - c / 2, 0, 0, "left of the view: nothing, though half of it would fit"},
+        {0, -1 - c / 2, 0, "below the view"},
+        {X - c / 2, 0, 32, "running past the right edge: the four columns inside"},
+        {0, 1 - c / 2, 32, "running past the top edge: the four rows inside"},
+        {X - c / 2, 1 - c / 2, 16, "past both"},
+        {-X, -1, 64, "on the corner of the view"},
+    };
+    for (CellPath path : {perCharacterCells, batchedCells})
+        for (const Case& k : cases) {
+            const Image image = frameOn(path, [k] { drawIcon(k.x, k.y, markerImage); });
+            int green = 0;  // the second painter's icon over the first's
+            for (int y = 0; y < image.height; ++y)
+                for (int x = 0; x < image.width; ++x) green += image.at(x, y) == Rgb{0, 255, 0};
+            EXPECT_EQ(green, k.painted) << k.what << (path == batchedCells ? ", batched" : ", per character");
+        }
+}
+
+TEST_F(Cells, EveryByteShowsTheFontsRowsOnBothPaths) {
+    // Sixteen bytes a line, each line a text of its own that fits whole (byte 0 ends a text, so it is left out).
+    std::vector<std::string> lines(16);
+    for (int b = 1; b < 256; ++b) lines[static_cast<std::size_t>(b / 16)] += static_cast<char>(b);
+    const float c = cellSize, left = -1.3f, top = 0.9f;
+    const auto paint = [&] {
+        for (int k = 0; k < 16; ++k) {
+            const std::string& line = lines[static_cast<std::size_t>(k)];
+            const float start = left + static_cast<float>(k == 0) * c;
+            drawText(start, top - static_cast<float>(k) * c, 20 * c, 0, line.c_str(), static_cast<int>(line.size()));
+        }
+    };
+    for (CellPath path : {perCharacterCells, batchedCells}) {
+        const Image image = frameOn(path, paint);
+        for (int b = 1; b < 256; ++b)
+            EXPECT_EQ(image.cell(left + static_cast<float>(b % 16) * c, top - static_cast<float>(b / 16 + 1) * c),
+                      glyphRows(static_cast<unsigned char>(b)))
+                << "byte " << b << (path == batchedCells ? ", batched" : ", per character");
+    }
+}
+
+TEST_F(Cells, AtScaleTwoAndThreeEachFontPixelIsABlockOfThatSize) {
+    for (int scale : {2, 3}) {
+        setTextScale(scale);
+        EXPECT_EQ(cellSize, static_cast<float>(16.0 * scale / 600));
+        const float x = -0.5f, y = 0.25f;
+        for (CellPath path : {perCharacterCells, batchedCells}) {
+            const Image image = frameOn(path, [x, y] { drawText(x, y + cellSize, 10 * cellSize, 0, "QA", 2); });
+            for (int p = 0; p < 2; ++p) {
+                const CellRows rows = glyphRows("QA"[p]);
+                const int left = image.column(x + static_cast<float>(p) * cellSize), bottom = image.row(y);
+                for (int py = 0; py < 8 * scale; ++py)
+                    for (int px = 0; px < 8 * scale; ++px) {
+                        const bool lit = rows[static_cast<std::size_t>(7 - py / scale)] & (0x80 >> (px / scale));
+                        ASSERT_EQ(image.at(left + px, bottom + py), lit ? (Rgb{0, 255, 0}) : (Rgb{0, 0, 0}))
+                            << "scale " << scale << " glyph " << p << " pixel " << px << "," << py
+                            << (path == batchedCells ? ", batched" : ", per character");
+                    }
+            }
+        }
+    }
+    setTextScale(7);
+    EXPECT_EQ(textScale, 4) << "kept within 1 to 4";
+    setTextScale(0);
+    EXPECT_EQ(textScale, 1);
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The overlay batch: where glDrawPixels would put each cell, and one array of textured, coloured quads that puts
+// the cells there and the boxes where immediate mode would, in drawing order.
+#include "overlay_batch.h"
+
+#include <GL/gl.h>
+
+#include <array>
+#include <cstddef>
+
+#include "../frame/frame.h"
+#include "../frame/overlay_state.h"
+#include "font.h"
+#include "glyph_atlas.h"
+
+namespace {
+
+CellPath path = batchedCells;  // what cellPath refers to
+
+constexpr std::size_t capacity = 4 * 1024;  // corners the batch holds before it is flushed
+
+struct BatchCorner {
+    GLfloat x, y, z;
+    GLfloat r, g, b, a;
+    GLfloat s, t;  // the atlas texel: a glyph's or icon's, or the white one for a box
+};
+
+std::array<BatchCorner, capacity> corners;  // the batch, four corners a quad
+std::size_t count = 0;                      // corners in the batch
+bool held = false;                          // inside the overlay pass: the batch waits for flushOverlay
+GLfloat projection[16];                     // the projection and viewport of the batch,
+GLint viewport[4];                          // read when its first corner comes
+
+// Mesa's rounding of a raster position to the pixel glDrawPixels starts at: half away from zero, in float.
+int roundedRaster(float windowCoordinate) {
+    return static_cast<int>(windowCoordinate >= 0 ? windowCoordinate + 0.5f : windowCoordinate - 0.5f);
+}
+
+struct RasterPixel {
+    bool valid;  // inside the view volume
+    int x, y;    // the window pixel of the cell's lower-left corner
+};
+
+// The raster position of (x, y, -1) under the projection (the model-view is the identity in the overlay), as
+// glRasterPos computes it: clip coordinates, the view-volume test, the viewport transform, all in float.
+RasterPixel rasterPixel(float x, float y) {
+    const GLfloat* m = projection;
+    const float cx = m[0] * x + m[4] * y - m[8] + m[12];
+    const float cy = m[1] * x + m[5] * y - m[9] + m[13];
+    const float cz = m[2] * x + m[6] * y - m[10] + m[14];
+    const float cw = m[3] * x + m[7] * y - m[11] + m[15];
+    const bool valid = -cw <= cx && cx <= cw && -cw <= cy && cy <= cw && -cw <= cz && cz <= cw;
+    const float halfWidth = static_cast<float>(viewport[2]) / 2, halfHeight = static_cast<float>(viewport[3]) / 2;
+    const float wx = cx / cw * halfWidth + (static_cast<float>(viewport[0]) + halfWidth);
+    const float wy = cy / cw * halfHeight + (static_cast<float>(viewport[1]) + halfHeight);
+    return {valid, roundedRaster(wx), roundedRaster(wy)};
+}
+
+// The view-unit point at depth -1 that the frame's projection (no skew, w = 1 there) takes to a window pixel
+// corner; off by far less than the rasterizer's subpixel step, so the quad's edges land on the pixel edges.
+float viewX(int pixel) { return ((static_cast<float>(pixel - viewport[0]) / viewport[2]) * 2 - 1) / projection[0]; }
+float viewY(int pixel) { return ((static_cast<float>(pixel - viewport[1]) / viewport[3]) * 2 - 1) / projection[5]; }
+
+// Reads the projection and viewport the batch is drawn under, when it is empty.
+void startBatch() {
+    if (count > 0) return;
+    glGetFloatv(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+}
+
+void append(const BatchCorner& corner) {
+    if (count == capacity) flushOverlay();
+    corners[count++] = corner;
+}
+
+void appendCell(float x, float y, AtlasCell cell) {
+    startBatch();
+    const RasterPixel corner = rasterPixel(x, y);
+    if (!corner.valid) return;  // as glDrawPixels skips an invalid raster position
+    const int side = 8 * textScale;
+    const float left = viewX(corner.x), right = viewX(corner.x + side);
+    const float bottom = viewY(corner.y), top = viewY(corner.y + side);
+    const float u0 = static_cast<float>(cell.column) / atlasWidth, u1 = static_cast<float>(cell.column + 8) / atlasWidth;
+    const float v0 = static_cast<float>(cell.row) / atlasHeight, v1 = static_cast<float>(cell.row + 8) / atlasHeight;
+    append({left, bottom, -1, 1, 1, 1, 1, u0, v0});  // counter-clockwise, so back-face culling keeps it
+    append({right, bottom, -1, 1, 1, 1, 1, u1, v0});
+    append({right, top, -1, 1, 1, 1, 1, u1, v1});
+    append({left, top, -1, 1, 1, 1, 1, u0, v1});
+}
+
+// One glDrawPixels at the raster position, each pixel zoomed to textScale x textScale.
+void drawPixelsAt(float x, float y, GLenum type, const void* pixels) {
+    const auto zoom = static_cast<GLfloat>(textScale);
+    glPixelZoom(zoom, zoom);
+    glRasterPos4f(x, y, -1, 1);
+    glDrawPixels(8, 8, GL_GREEN, type, pixels);
+    glPixelZoom(1, 1);
+}
+
+// The quads modulate the atlas by their colour: a cell keeps its texels (opaque, so blending leaves them as they
+// are) and a box its colour (the white texel). Relies on the overlay's state (frame/overlay_state.h) and leaves
+// texturing and the client arrays off again, as that state has them.
+void drawBatch() {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, glyphAtlasTexture());
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(3, GL_FLOAT, sizeof(BatchCorner), &corners[0].x);
+    glColorPointer(4, GL_FLOAT, sizeof(BatchCorner), &corners[0].r);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(BatchCorner), &corners[0].s);
+    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(count));
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisable(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+CellPath& cellPath = path;
+
+void drawGlyphCell(float x, float y, char c) {
+    if (cellPath == perCharacterCells) return drawPixelsAt(x, y, GL_FLOAT, glyphImage(c));
+    appendCell(x, y, glyphAtlasCell(c));
+}
+
+void drawIconCell(float x, float y, const unsigned char* pixels) {
+    AtlasCell cell{};
+    if (cellPath == batchedCells && iconAtlasCell(pixels, cell)) return appendCell(x, y, cell);
+    flushOverlay();  // an icon the atlas has no room for keeps its place in the drawing order
+    drawPixelsAt(x, y, GL_UNSIGNED_BYTE, pixels);
+}
+
+void drawQuads(const OverlayVertex* quadCorners, int cornerCount) {
+    if (cellPath == batchedCells) {
+        startBatch();
+        const AtlasCell white = whiteAtlasCell();
+        const float s = (static_cast<float>(white.column) + 0.5f) / atlasWidth;
+        const float t = (static_cast<float>(white.row) + 0.5f) / atlasHeight;
+        for (int i = 0; i < cornerCount; ++i) {
+            const OverlayVertex& v = quadCorners[i];
+            append({v.x, v.y, v.z, v.r, v.g, v.b, v.a, s, t});
+        }
+        return;
+    }
+    glBegin(GL_QUADS);
+    for (int i = 0; i < cornerCount; ++i) {
+        const OverlayVertex& v = quadCorners[i];
+        glColor4f(v.r, v.g, v.b, v.a);
+        glVertex3f(v.x, v.y, v.z);
+    }
+    glEnd();
+}
+
+// Inside the overlay pass its state is in place; anywhere else the batch sets up the same state for itself.
+void flushOverlay() {
+    if (count == 0) return;
+    if (held) {
+        drawBatch();
+    } else {
+        const OverlayState state(projection, viewport[2], viewport[3]);
+        drawBatch();
+    }
+    count = 0;
+}
+
+void holdOverlay(bool hold) {
+    flushOverlay();  // what waits is drawn under the state it waited in
+    held = hold;
+}
+
+void flushUnlessHeld() {
+    if (!held) flushOverlay();
+}
