@@ -12,6 +12,7 @@
 #include "frame/frame.h"
 #include "frame/registry.h"
 #include "gl_window.h"
+#include "widgets/label.h"
 #include "widgets/list_box.h"
 
 namespace {
@@ -266,6 +267,42 @@ TEST_F(OverlayOverScene, DrawsTheSamePixelsWhateverStateTheSceneLeavesAndGivesIt
         leftover.undo();
         frame();  // cleared with the scene's state taken back
     }
+}
+
+// A control of the application's own: an opaque red square in raw GL, leaving texturing, a wide line and its own
+// projection behind.
+class Painter : public Label {
+public:
+    Painter(float x, float y, float w, float h) : Label(x, y, w, h, "") {}
+    void draw() override {
+        glColor3f(1, 0, 0);
+        glBegin(GL_QUADS);
+        glVertex3f(left + width, top - height, -1), glVertex3f(left + width, top, -1), glVertex3f(left, top, -1),
+            glVertex3f(left, top - height, -1);
+        glEnd();
+        glBindTexture(GL_TEXTURE_2D, redTexture);
+        glEnable(GL_TEXTURE_2D);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        glLineWidth(9);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+    }
+};
+
+TEST_F(OverlayOverScene, AControlOfTheApplicationsOwnDrawsInItsTurnAndItsStateIsTakenBack) {
+    const Image clean = frame();
+    {
+        // Over the middle of the first button ("Новая игра", 0.25 to 0.75 across, 0.5 to 0.7 down), then a label
+        // over the painter, and the rest of the menu drawn before both.
+        const Painter painter(0.3f, 0.55f, 0.1f, 0.1f);
+        const Label label(0.3f, 0.55f, 0.1f, 0.1f, "AB");
+        const Image image = frame();
+        const float c = cellSize, L = 2 * 0.3f - 1, T = 1 - 2 * 0.55f;
+        EXPECT_EQ(image.atView(L + 0.15f, T - 0.15f), (Rgb{255, 0, 0})) << "on top of the button drawn before it";
+        EXPECT_EQ(image.cell(L, T - 2 * c), glyphRows('A')) << "under the label drawn after it";
+        EXPECT_EQ(image.cell(L + c, T - 2 * c), glyphRows('B'));
+    }
+    EXPECT_EQ(differingPixels(frame(), clean), 0) << "the rest of the overlay drew as before";
 }
 
 TEST_F(OverlayOverScene, VertexArraysAndGlutSolidsDrawRightUnderTheToolkit) {
