@@ -43,7 +43,7 @@ int TextView::nextLineStart(int start, int end) const {
 }
 
 void TextView::onMouse(int, int state, float x, float y) {
-    if (state != 0) return;
+    if (state != GLUT_DOWN) return;
     const TextViewLayout area = layoutOf(*this);
     if (area.upArrow.contains(x, y)) scrollUp(scrollLines);
     if (area.downArrow.contains(x, y)) ++scrollLines;
