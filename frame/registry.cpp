@@ -28,6 +28,7 @@ bool usable(const Widget* widget) { return widget && isShown(widget); }
 // The first usable control after `from` in cyclic order, `from` itself last; end() if there is none.
 Position nextUsable(Position from) {
     std::list<Widget*>& widgets = widgetRegistry.widgets;
+    if (widgets.empty()) return widgets.end();
     Position at = from == widgets.end() ? std::prev(widgets.end()) : from;  // so the first step lands on begin()
     for (std::size_t n = widgets.size(); n > 0; --n) {
         if (++at == widgets.end()) at = widgets.begin();

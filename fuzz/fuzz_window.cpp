@@ -4,20 +4,9 @@
 #include <GL/gl.h>
 
 #include <cstdlib>
-#include <fcntl.h>
-#include <unistd.h>
 
+#include "stdout_redirect.h"
 #include "test_window.h"
-
-namespace {
-
-void silenceStdout() {
-    const int null = open("/dev/null", O_WRONLY);
-    if (null < 0 || dup2(null, 1) < 0) std::abort();
-    close(null);
-}
-
-}  // namespace
 
 // Stands in for GLUT's swap: the driver still renders each frame, but no image goes to the X server, which would
 // take half of an input's time.
@@ -27,5 +16,5 @@ void openFuzzWindow(const char* title) {
     setenv("LP_NUM_THREADS", "0", 0);  // the driver renders on this thread: frames this small gain nothing from workers
     openTestWindow(title, "64x48+0+0");  // the controls see only reshapeFrame's sizes; a small window spares pixels
     std::atexit(closeTestWindow);
-    silenceStdout();
+    static const StdoutRedirect silence(StdoutRedirect::discard);  // for the rest of the process
 }

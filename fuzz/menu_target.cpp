@@ -1,18 +1,23 @@
-// Fuzz target: the demo's menu, made afresh for each input, under any sequence of keys, pointer events, reshapes
-// and frames, its controls' invariants checked after every event.
+// Fuzz target: the demo's menu, made afresh for each input, under any sequence of keys, pointer events, reshapes,
+// frames, hiding, showing and deleting, with callbacks that hide or delete controls while an event is routed; the
+// registry's and the controls' invariants are checked after every event.
 #include <GL/glut.h>
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "demo/menu.h"
 #include "demo/scene.h"
+#include "find_control.h"
 #include "frame/frame.h"
 #include "frame/registry.h"
 #include "fuzz_window.h"
 #include "input_reader.h"
+#include "widgets/button.h"
 #include "widgets/list_box.h"
 #include "widgets/slider.h"
 #include "widgets/text_input.h"
@@ -22,6 +27,7 @@ namespace {
 
 constexpr int maxEvents = 200;  // bounds on one input, so that executions stay fast
 constexpr int maxFrames = 20;
+constexpr std::size_t menuSize = 6;  // the menu's controls, in registration order
 
 // The scene's state when the window opened, put back before every input so that each runs alone.
 struct SceneStart {
@@ -31,40 +37,74 @@ struct SceneStart {
 };
 SceneStart sceneStart;
 
+// What a control's callback does to a control (itself or another) when it runs.
+enum class Reaction : std::uint8_t { none, hide, remove, addButton };
+struct Plan {
+    Reaction reaction;
+    std::size_t victim;  // index into menu
+};
+
+std::array<Label*, menuSize> menu{};    // the menu's controls by registration order; null once deleted
+std::array<Plan, menuSize> plans{};     // what each control's callback does, set by the input
+
 void require(bool holds, const char* what) {
     if (holds) return;
     std::fprintf(stderr, "invariant broken: %s\n", what);
     std::abort();
 }
 
-// The menu's controls that have invariants, found once per input.
-struct Controls {
-    TextInput* input;
-    ListBox* list;
-    Slider* slider;
-    TextView* view;
-};
-
-template <typename T>
-T* findControl() {
-    for (Widget* widget : widgetRegistry.widgets)
-        if (auto* control = dynamic_cast<T*>(widget)) return control;
-    require(false, "the menu has a control of each kind");
-    return nullptr;
+void deleteControl(std::size_t i) {
+    delete menu[i];  // takes itself out of the registry
+    menu[i] = nullptr;
 }
 
-// A fresh menu and scene, the toolkit reshaped to 800x600.
-Controls startMenu() {
+// The callback of control i has run: it must be registered and shown, and it carries out its plan.
+void react(std::size_t i) {
+    require(menu[i] != nullptr, "a deleted control's callback never runs");
+    require(isShown(menu[i]), "a hidden control's callback never runs");
+    const Plan plan = plans[i];
+    if (!menu[plan.victim]) return;
+    switch (plan.reaction) {
+        case Reaction::none: break;
+        case Reaction::hide: setShown(menu[plan.victim], false); break;
+        case Reaction::remove: deleteControl(plan.victim); break;
+        case Reaction::addButton: new Button(0, 0, 1, 1, "added", nullptr); break;  // over everything, registered last
+    }
+}
+
+// One callback per control, so that each knows which control it belongs to.
+template <std::size_t i>
+void pressed() { react(i); }
+template <std::size_t i>
+void changed(float) { react(i); }
+template <std::size_t i>
+void gave(const std::string&) { react(i); }
+
+// The menu's controls by kind, or null once deleted.
+template <typename T>
+T* control(std::size_t i) { return dynamic_cast<T*>(menu[i]); }
+
+// A fresh menu and scene, the toolkit reshaped to 800x600, each callback reporting to react.
+void startMenu() {
     sphereAngle = sceneStart.angle;
     clearRed = sceneStart.red;
     glClearColor(sceneStart.clear[0], sceneStart.clear[1], sceneStart.clear[2], sceneStart.clear[3]);
     reshapeFrame(800, 600);
     createMenu();
-    return {findControl<TextInput>(), findControl<ListBox>(), findControl<Slider>(), findControl<TextView>()};
+    std::size_t i = 0;
+    for (Widget* widget : widgetRegistry.widgets) menu[i++] = dynamic_cast<Label*>(widget);
+    require(i == menuSize && findControl<TextView>() == menu[3], "the menu's controls in their order");
+    control<Button>(0)->pressCallback = pressed<0>;
+    control<Button>(1)->pressCallback = pressed<1>;
+    control<Slider>(2)->changeCallback = changed<2>;
+    control<TextInput>(4)->completionCallback = gave<4>;
+    control<ListBox>(5)->selectionCallback = gave<5>;
+    plans.fill({Reaction::none, 0});
 }
 
 void deleteMenu() {
     while (!widgetRegistry.widgets.empty()) delete dynamic_cast<Label*>(widgetRegistry.widgets.front());
+    menu.fill(nullptr);
 }
 
 // Within its items: an index below their count, or 0 while there are none.
@@ -72,24 +112,51 @@ bool withinItems(unsigned index, const ListBox& list) {
     return list.items.empty() ? index == 0 : index < list.items.size();
 }
 
-void checkControls(const Controls& menu) {
-    const TextInput& input = *menu.input;
-    require(0 <= input.length && input.length <= input.maxLength - 1, "text input length within its buffer");
-    require(input.text[static_cast<std::size_t>(input.length)] == 0, "text input text ends at its length");
-    require(withinItems(menu.list->firstVisible, *menu.list), "list box firstVisible within the items");
-    require(withinItems(menu.list->selected, *menu.list), "list box selected within the items");
-    require(0 <= menu.slider->value && menu.slider->value <= 1, "slider value in [0, 1]");
-    require(menu.view->scrollLines >= 0, "text view scrollLines >= 0");
+void checkRegistry() {
+    const WidgetRegistry& r = widgetRegistry;
+    require(r.walking == 0, "every walk over the controls has ended");
+    require(r.widgets.size() == r.count, "no removed control left in the registry");
+    require(r.focus == r.widgets.end() || isShown(*r.focus), "the focus is on a shown control or nowhere");
+    require(!r.hovered || isShown(r.hovered), "the highlight is on a shown control or nowhere");
+    for (Widget* widget : r.widgets) require(widget != nullptr, "no null slot outside a walk");
+    for (const Widget* hidden : r.hidden) {
+        bool registered = false;
+        for (Widget* widget : r.widgets) registered |= widget == hidden;
+        require(registered, "only registered controls are marked hidden");
+    }
+}
+
+void checkControls() {
+    checkRegistry();
+    if (const TextInput* input = control<TextInput>(4)) {
+        require(0 <= input->length && input->length <= input->maxLength - 1, "text input length within its buffer");
+        require(input->text[static_cast<std::size_t>(input->length)] == 0, "text input text ends at its length");
+    }
+    if (const ListBox* list = control<ListBox>(5)) {
+        require(withinItems(list->firstVisible, *list), "list box firstVisible within the items");
+        require(withinItems(list->selected, *list), "list box selected within the items");
+    }
+    if (const Slider* slider = control<Slider>(2)) require(0 <= slider->value && slider->value <= 1, "slider value in [0, 1]");
+    if (const TextView* view = control<TextView>(3)) require(view->scrollLines >= 0, "text view scrollLines >= 0");
 }
 
 // Pointer positions as X delivers them, 16-bit and signed; window sides from 0 to 4096 pixels.
 int nextPixel(InputReader& in) { return in.next<std::int16_t>(); }
 int nextSide(InputReader& in) { return in.next<std::uint16_t>() % 4097; }
+std::size_t nextControl(InputReader& in) { return in.next<std::uint8_t>() % menuSize; }
+
+// 7: control byte, then a byte whose low two bits choose the reaction and whose rest the victim.
+void setPlan(InputReader& in) {
+    const std::size_t i = nextControl(in);
+    const std::uint8_t plan = in.next<std::uint8_t>();
+    plans[i] = {static_cast<Reaction>(plan % 4), static_cast<std::size_t>(plan / 4) % menuSize};
+}
 
 // Decodes and delivers one event: 0 key byte, 1 special key (int32), 2 press and 3 release (button byte, x, y),
-// 4 passive motion (x, y), 5 reshape (width, height), 6 a frame; false once frames run over the bound.
+// 4 passive motion (x, y), 5 reshape (width, height), 6 a frame, 7 a callback's plan, 8 hide or show and 9 delete
+// (control byte); false once frames run over the bound.
 bool deliver(InputReader& in, int& frames) {
-    const int op = in.next<std::uint8_t>() % 7;
+    const int op = in.next<std::uint8_t>() % 10;
     switch (op) {
         case 0: routeKeyboard(in.next<std::uint8_t>(), 0, 0); break;
         case 1: routeSpecial(in.next<std::int32_t>(), 0, 0); break;
@@ -109,10 +176,17 @@ bool deliver(InputReader& in, int& frames) {
             reshapeFrame(width, height);
             break;
         }
-        default:
+        case 6:
             if (++frames > maxFrames) return false;
             sceneTick(0);
             displayFrame();
+            break;
+        case 7: setPlan(in); break;
+        case 8:
+            if (Label* target = menu[nextControl(in)]) setShown(target, !isShown(target));
+            break;
+        default:
+            if (const std::size_t i = nextControl(in); menu[i]) deleteControl(i);
     }
     return true;
 }
@@ -133,11 +207,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 // Input: events one after another, each an opcode byte and its arguments; the menu is drawn once more at the end.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     InputReader in(data, size);
-    const Controls menu = startMenu();
+    startMenu();
     int frames = 0;
-    for (int events = 0; events < maxEvents && !in.empty() && deliver(in, frames); ++events) checkControls(menu);
+    for (int events = 0; events < maxEvents && !in.empty() && deliver(in, frames); ++events) checkControls();
     displayFrame();
-    checkControls(menu);
+    checkControls();
     deleteMenu();
     return 0;
 }

@@ -9,6 +9,7 @@
 #include "frame/frame.h"
 #include "frame/registry.h"
 #include "gl_window.h"
+#include "toolkit_test.h"
 #include "widgets/button.h"
 
 namespace {
@@ -18,7 +19,7 @@ void countPress() { ++presses; }
 
 const CellRows glyphP = glyphRows('P');
 
-class ButtonTest : public testing::Test {
+class ButtonTest : public ToolkitTest {
 protected:
     void SetUp() override {
         reshapeFrame(800, 600);

@@ -8,6 +8,7 @@
 #include "frame/frame.h"
 #include "frame/registry.h"
 #include "gl_window.h"
+#include "toolkit_test.h"
 #include "widgets/widget.h"
 
 namespace {
@@ -36,18 +37,13 @@ public:
     std::vector<Colour> given, after;
 };
 
-class Frame : public testing::Test {
+class Frame : public ToolkitTest {
 protected:
     void SetUp() override {
         reshapeFrame(800, 600);
         glClearColor(0, 0, 0, 0);
     }
-    void TearDown() override {
-        reshapeFrame(800, 600);
-        displayHook = nullptr;
-        reshapeHook = nullptr;
-        timerHook = nullptr;
-    }
+    void TearDown() override { reshapeFrame(800, 600); }
 };
 
 TEST_F(Frame, ReshapeSetsViewportProjectionAndCellSize) {

@@ -2,12 +2,12 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "frame/frame.h"
 #include "gl_window.h"
+#include "stdout_redirect.h"
 #include "text/cp1251.h"
 #include "widgets/label.h"
 
@@ -25,10 +25,9 @@ protected:
 
     // One display pass of the registered controls; returns the pixels and what was echoed.
     static std::pair<Image, std::string> display() {
-        testing::internal::CaptureStdout();
+        const StdoutRedirect echo(StdoutRedirect::capture);
         const Image image = displayAndCapture();
-        std::fflush(stdout);
-        return {image, testing::internal::GetCapturedStdout()};
+        return {image, echo.text()};
     }
 };
 
@@ -67,10 +66,10 @@ TEST_F(LabelDrawing, DrawsTheFirstLineOfItsCaptionOneCellRowBelowItsTop) {
 TEST_F(LabelDrawing, LeavesTheCurrentColourAsItFoundIt) {
     Label label(0.25f, 0.25f, 0.5f, 0.5f, "Label");
     glColor4f(0.25f, 0.5f, 0.75f, 0.125f);
-    testing::internal::CaptureStdout();
-    label.draw();
-    std::fflush(stdout);
-    testing::internal::GetCapturedStdout();
+    {
+        const StdoutRedirect silence(StdoutRedirect::discard);
+        label.draw();
+    }
     GLfloat colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
     EXPECT_EQ(std::vector<GLfloat>(colour, colour + 4), (std::vector<GLfloat>{0.25f, 0.5f, 0.75f, 0.125f}));

@@ -11,6 +11,7 @@
 #include "frame/frame.h"
 #include "frame/registry.h"
 #include "gl_window.h"
+#include "toolkit_test.h"
 #include "widgets/list_box.h"
 
 namespace {
@@ -24,7 +25,7 @@ const CellRows glyphM = glyphRows('M');
 const CellRows glyphS = glyphRows('s');
 const CellRows glyphT = glyphRows('T');
 
-class ListBoxTest : public testing::Test {
+class ListBoxTest : public ToolkitTest {
 public:  // the table of scrolling actions reaches in
     void SetUp() override {
         reshapeFrame(800, 600);

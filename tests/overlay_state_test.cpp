@@ -10,6 +10,7 @@
 
 #include "demo/menu.h"
 #include "frame/frame.h"
+#include "find_control.h"
 #include "frame/registry.h"
 #include "gl_window.h"
 #include "widgets/label.h"
@@ -239,8 +240,7 @@ protected:
 
     // One frame with the list box's blinking item in the same phase every time.
     static Image frame() {
-        for (Widget* widget : widgetRegistry.widgets)
-            if (auto* list = dynamic_cast<ListBox*>(widget)) list->blinkPhase = 0;
+        findControl<ListBox>()->blinkPhase = 0;
         return displayAndCapture();
     }
 };

@@ -13,6 +13,7 @@
 
 #include "frame/frame.h"
 #include "frame/registry.h"
+#include "toolkit_test.h"
 #include "widgets/text_input.h"
 #include "widgets/widget.h"
 
@@ -33,7 +34,7 @@ public:
     std::string name;
 };
 
-class Routing : public testing::Test {
+class Routing : public ToolkitTest {
 protected:
     void SetUp() override {
         events.clear();
@@ -47,14 +48,6 @@ protected:
             events.push_back("hook mouse " + std::to_string(button) + std::to_string(state) + " " + std::to_string(x) + "," + std::to_string(y));
         };
         passiveMotionHook = [](int x, int y) { events.push_back("hook motion " + std::to_string(x) + "," + std::to_string(y)); };
-    }
-    void TearDown() override {
-        keyboardHook = nullptr;
-        specialHook = nullptr;
-        mouseHook = nullptr;
-        passiveMotionHook = nullptr;
-        EXPECT_TRUE(widgetRegistry.hidden.empty()) << "a removed control left its hidden mark";
-        ASSERT_EQ(widgetRegistry.count, 0u) << "a test left a control registered";
     }
     static Widget* focused() { return *widgetRegistry.focus; }
 };
@@ -306,7 +299,9 @@ TEST_F(Routing, CaptureQueriesTellWhatTheOverlayTakes) {
     setShown(&name, true);
 }
 
-TEST(Placement, FractionsBecomeViewUnits) {
+class Placement : public ToolkitTest {};
+
+TEST_F(Placement, FractionsBecomeViewUnits) {
     struct Case { float x, y, w, h, left, top, width, height; } cases[] = {
         {0, 0, 1, 1, -1, 1, 2, 2}, {0.25f, 0.5f, 0.5f, 0.2f, -0.5f, 0, 1, 0.4f}, {1, 1, 0, 0, 1, -1, 0, 0},
         {0.9f, 0, 0.5f, 0.1f, 0.8f, 1, 1, 0.2f}, {-0.0f, -0.0f, -0.0f, -0.0f, -1, 1, 0, 0}};
@@ -319,7 +314,7 @@ TEST(Placement, FractionsBecomeViewUnits) {
     }
 }
 
-TEST(Placement, ValuesOutsideTheUnitRangeAreRejectedBeforeRegistering) {
+TEST_F(Placement, ValuesOutsideTheUnitRangeAreRejectedBeforeRegistering) {
     const float inf = std::numeric_limits<float>::infinity(), nan = std::nanf("");
     const Probe kept("K", 0, 0, 0.1f, 0.1f);
     for (float bad : {1.0001f, -0.0001f, -1.0f, nan, inf, -inf})
@@ -343,7 +338,7 @@ public:
     Failing() : Widget(0, 0, 1, 1) { throw std::bad_alloc(); }
 };
 
-TEST(Placement, AControlWhoseConstructionFailsLeavesTheRegistry) {
+TEST_F(Placement, AControlWhoseConstructionFailsLeavesTheRegistry) {
     const Probe a("A", 0, 0, 0.1f, 0.1f);
     EXPECT_THROW(Failing(), std::bad_alloc);
     EXPECT_EQ(widgetRegistry.count, 1u);

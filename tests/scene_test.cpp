@@ -8,10 +8,11 @@
 #include "demo/scene.h"
 #include "frame/frame.h"
 #include "gl_window.h"
+#include "toolkit_test.h"
 
 namespace {
 
-class Scene : public testing::Test {
+class Scene : public ToolkitTest {
 protected:
     void SetUp() override {
         reshapeFrame(800, 600);
@@ -20,10 +21,7 @@ protected:
         glClearColor(0, 0, 0, 0);
         displayHook = drawScene;
     }
-    void TearDown() override {
-        displayHook = nullptr;
-        glClearColor(0, 0, 0, 0);
-    }
+    void TearDown() override { glClearColor(0, 0, 0, 0); }
 };
 
 int brightness(const Rgb& p) { return p.r + p.g + p.b; }

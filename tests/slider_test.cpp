@@ -11,6 +11,7 @@
 #include "frame/frame.h"
 #include "frame/registry.h"
 #include "gl_window.h"
+#include "toolkit_test.h"
 #include "widgets/slider.h"
 
 namespace {
@@ -20,7 +21,7 @@ void reportValue(float value) { reported.push_back(value); }
 
 const CellRows glyphV = glyphRows('V');
 
-class SliderTest : public testing::Test {
+class SliderTest : public ToolkitTest {
 protected:
     void SetUp() override {
         reshapeFrame(800, 600);

@@ -12,6 +12,7 @@
 #include "frame/frame.h"
 #include "frame/registry.h"
 #include "gl_window.h"
+#include "toolkit_test.h"
 #include "text/cp1251.h"
 #include "widgets/text_input.h"
 
@@ -28,7 +29,7 @@ void type(TextInput& field, const std::string& keys) {
     for (char key : keys) field.onKey(static_cast<unsigned char>(key), 0, 0);
 }
 
-class TextInputTest : public testing::Test {
+class TextInputTest : public ToolkitTest {
 protected:
     void SetUp() override {
         reshapeFrame(800, 600);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <optional>
 #include <string>
@@ -11,6 +10,7 @@
 
 #include "frame/frame.h"
 #include "gl_window.h"
+#include "stdout_redirect.h"
 #include "text/cp1251.h"
 #include "text/draw_text.h"
 
@@ -39,10 +39,9 @@ protected:
 
     // Draws and returns what standard output received.
     static std::string drawEchoed(float width, float height, const std::string& text, int length) {
-        testing::internal::CaptureStdout();
+        const StdoutRedirect echo(StdoutRedirect::capture);
         drawText(left, top, width, height, text.c_str(), length);
-        std::fflush(stdout);
-        return testing::internal::GetCapturedStdout();
+        return echo.text();
     }
 
     // Line k (from 0) shows its glyphs in the cell row from top - (k + 1) c up; nothing else is painted.

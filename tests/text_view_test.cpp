@@ -11,6 +11,7 @@
 #include "frame/frame.h"
 #include "frame/registry.h"
 #include "gl_window.h"
+#include "toolkit_test.h"
 #include "widgets/text_view.h"
 
 namespace {
@@ -23,7 +24,7 @@ const CellRows glyphL = glyphRows('l');
 const CellRows glyphM = glyphRows('M');
 const CellRows glyphT = glyphRows('t');
 
-class TextViewTest : public testing::Test {
+class TextViewTest : public ToolkitTest {
 protected:
     void SetUp() override { reshapeFrame(800, 600); }
 

@@ -1,15 +1,35 @@
 // The button: press detection and the centred caption.
 #include "button.h"
 
+#include <GL/glut.h>
+
 #include "../frame/frame.h"
-#include "../frame/registry.h"
 #include "../text/draw_text.h"
+#include "rect.h"
+
+namespace {
+
+// The areas of a button, from its rectangle, its caption's length and the cell size.
+struct ButtonLayout {
+    Rect face;     // the whole box, pressed anywhere
+    Rect caption;  // one line, no height bound, the box's width from its start
+};
+
+ButtonLayout layoutOf(const Button& button) {
+    const float c = cellSize, L = button.left, T = button.top, W = button.width, H = button.height;
+    const int n = static_cast<int>(button.caption.size());
+    // A caption that fits is centred, its length halved as an integer; one that does not starts a cell in.
+    const float offset = n * c < W ? W / 2 - static_cast<float>(n / 2) * c : c;
+    return {{L, T, W, H}, {L + offset, T - H / 2 + c / 2, W, 0}};
+}
+
+}  // namespace
 
 Button::Button(float x, float y, float width, float height, const char* caption, void (*pressCallback)())
     : Label(x, y, width, height, caption), pressCallback(pressCallback) {}
 
 void Button::onMouse(int, int state, float x, float y) {
-    if (state == 0 && hitRect(x, y, left, top, width, height) && pressCallback) pressCallback();
+    if (state == GLUT_DOWN && layoutOf(*this).face.contains(x, y) && pressCallback) pressCallback();
 }
 
 void Button::onKey(unsigned char key, int, int) {
@@ -17,10 +37,7 @@ void Button::onKey(unsigned char key, int, int) {
 }
 
 void Button::draw() {
-    const float c = cellSize, L = left, T = top, W = width, H = height;
-    const int n = static_cast<int>(caption.size());
-    // A caption that fits is centred, its length halved as an integer; one that does not starts a cell in.
-    const float offset = n * c < W ? W / 2 - static_cast<float>(n / 2) * c : c;
+    const Rect line = layoutOf(*this).caption;
     drawFrame();
-    drawText(L + offset, T - H / 2 + c / 2, W, 0, caption.c_str(), n);
+    drawText(line.left, line.top, line.width, line.height, caption.c_str(), static_cast<int>(caption.size()));
 }

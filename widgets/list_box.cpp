@@ -62,7 +62,7 @@ ListBox::ListBox(float x, float y, float width, float height, const std::string&
 void ListBox::addItem(const std::string& item) { items.push_back(item); }
 
 void ListBox::onMouse(int, int state, float x, float y) {
-    if (state != 0) return;
+    if (state != GLUT_DOWN) return;
     const ListBoxLayout area = layoutOf(*this);
     if (area.upArrow.contains(x, y)) scrollUp(*this);
     if (area.downArrow.contains(x, y)) scrollDown(*this);

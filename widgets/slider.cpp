@@ -4,13 +4,24 @@
 #include <GL/glut.h>
 
 #include "../frame/frame.h"
-#include "../frame/registry.h"
 #include "../text/overlay_batch.h"
 #include "icons.h"
+#include "rect.h"
 
 namespace {
 
 const double keyStep = 0.01;  // one arrow key's change of the value
+
+// The areas of a slider, from its rectangle and the cell size; the caption is the label's.
+struct SliderLayout {
+    Rect face;   // the whole rectangle, pressed anywhere
+    Rect track;  // the track line four cell rows down, the full width, no height; the value runs along it
+};
+
+SliderLayout layoutOf(const Slider& slider) {
+    const float c = cellSize, L = slider.left, T = slider.top, W = slider.width, H = slider.height;
+    return {{L, T, W, H}, {L, T - 4 * c, W, 0}};
+}
 
 }  // namespace
 
@@ -20,8 +31,9 @@ Slider::Slider(float x, float y, float width, float height, const std::string& c
 void Slider::setValue(float v) { value = v > 1 ? 1 : v >= 0 ? v : 0; }
 
 void Slider::onMouse(int, int, float x, float y) {
-    if (!hitRect(x, y, left, top, width, height)) return;
-    setValue((x - left) / width);
+    const SliderLayout area = layoutOf(*this);
+    if (!area.face.contains(x, y)) return;
+    setValue((x - area.track.left) / area.track.width);
     if (changeCallback) changeCallback(value);
 }
 
@@ -31,11 +43,11 @@ void Slider::onSpecialKey(int key, int, int) {
 }
 
 void Slider::draw() {
-    const float c = cellSize, L = left, T = top, W = width;
+    const Rect track = layoutOf(*this).track;
     Label::draw();
     flushOverlay();  // the batch so far lies under the line
     glBegin(GL_LINES);  // the track line, in the current colour
-    glVertex3f(L, T - 4 * c, -1), glVertex3f(L + W, T - 4 * c, -1);
+    glVertex3f(track.left, track.top, -1), glVertex3f(track.right(), track.top, -1);
     glEnd();
-    drawIcon(L + value * W, T - 4 * c, markerImage);
+    drawIcon(track.left + value * track.width, track.bottom(), markerImage);  // the marker's lower-left corner
 }

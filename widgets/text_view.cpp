@@ -34,7 +34,7 @@ TextView::TextView(float x, float y, float width, float height, const std::strin
     : Label(x, y, width, height, text), scrollLines(0) {}
 
 void TextView::onMouse(int, int state, float x, float y) {
-    if (state != 0) return;
+    if (state != GLUT_DOWN) return;
     const TextViewLayout area = layoutOf(*this);
     if (area.upArrow.contains(x, y)) scrollUp(scrollLines);
     if (area.downArrow.contains(x, y)) ++scrollLines;

@@ -1,0 +1,13 @@
+// Finding a registered control by its type, for tests, fuzzers and benchmarks that drive a whole menu.
+#pragma once
+
+#include "frame/registry.h"
+#include "widgets/widget.h"
+
+// The first registered control of type T in registration order, or null if there is none.
+template <typename T>
+T* findControl() {
+    for (Widget* widget : widgetRegistry.widgets)
+        if (auto* control = dynamic_cast<T*>(widget)) return control;
+    return nullptr;
+}
