@@ -5,16 +5,16 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <functional>
 #include <new>
-#include <unistd.h>
 
 #include "demo/menu.h"
 #include "demo/scene.h"
 #include "frame/frame.h"
 #include "frame/registry.h"
+#include "find_control.h"
 #include "gl_window.h"
+#include "stdout_redirect.h"
 #include "text/overlay_batch.h"
 #include "widgets/list_box.h"
 #include "widgets/text_input.h"
@@ -51,27 +51,6 @@ void operator delete[](void* block, const std::nothrow_t&) noexcept { release(bl
 
 namespace {
 
-// Standard output goes to /dev/null for the object's lifetime, so that the echo of every text costs nothing.
-class QuietStdout {
-public:
-    QuietStdout() : saved(dup(1)) {
-        std::fflush(stdout);
-        const int null = open("/dev/null", O_WRONLY);
-        dup2(null, 1);
-        close(null);
-    }
-    ~QuietStdout() {
-        std::fflush(stdout);
-        dup2(saved, 1);
-        close(saved);
-    }
-    QuietStdout(const QuietStdout&) = delete;
-    QuietStdout& operator=(const QuietStdout&) = delete;
-
-private:
-    int saved;
-};
-
 long allocationsDuring(int times, const std::function<void()>& step) {
     allocations = 0;
     counting = true;
@@ -90,15 +69,8 @@ void frameAfterInput() {
     displayFrame();
 }
 
-template <typename T>
-T* findControl() {
-    for (Widget* widget : widgetRegistry.widgets)
-        if (auto* control = dynamic_cast<T*>(widget)) return control;
-    return nullptr;
-}
-
 long frameAllocations(int frames) {
-    const QuietStdout quiet;
+    const StdoutRedirect quiet(StdoutRedirect::discard);  // the echo of every text costs nothing
     allocationsDuring(12, frameAfterInput);  // warm-up: the focus twice round, the driver's first frames
     return allocationsDuring(frames, frameAfterInput);
 }
