@@ -1,5 +1,5 @@
-// The overlay batch: where glDrawPixels would put each cell, and one array of textured, coloured quads that puts
-// the cells there and the boxes where immediate mode would, in drawing order.
+// The overlay batch: where glDrawPixels would put each cell, and one array of textured, coloured quads (and lines)
+// that puts the cells there and the boxes where immediate mode would, in drawing order.
 #include "overlay_batch.h"
 
 #include <GL/gl.h>
@@ -24,8 +24,17 @@ struct BatchCorner {
     GLfloat s, t;  // the atlas texel: a glyph's or icon's, or the white one for a box
 };
 
-std::array<BatchCorner, capacity> corners;  // the batch, four corners a quad
+// A stretch of the batch drawn as one kind of primitive.
+struct Run {
+    GLenum mode;        // GL_QUADS or GL_LINES
+    std::size_t first;  // its first corner
+};
+constexpr std::size_t runCapacity = 64;  // runs the batch holds before it is flushed
+
+std::array<BatchCorner, capacity> corners;  // the batch, four corners a quad and two a line
 std::size_t count = 0;                      // corners in the batch
+std::array<Run, runCapacity> runs;          // the batch's runs in drawing order
+std::size_t runCount = 0;                   // runs in the batch
 bool held = false;                          // inside the overlay pass: the batch waits for flushOverlay
 GLfloat projection[16];                     // the projection and viewport of the batch,
 GLint viewport[4];                          // read when its first corner comes
@@ -67,13 +76,17 @@ void startBatch() {
     glGetIntegerv(GL_VIEWPORT, viewport);
 }
 
-void append(const BatchCorner& corner) {
-    if (count == capacity) flushOverlay();
-    corners[count++] = corner;
+// Makes room for a primitive of `size` corners of the given kind, so that none is split between two draws.
+void reserve(GLenum mode, std::size_t size) {
+    if (count + size > capacity || (runCount == runCapacity && runs[runCount - 1].mode != mode)) flushOverlay();
+    startBatch();
+    if (runCount == 0 || runs[runCount - 1].mode != mode) runs[runCount++] = {mode, count};
 }
 
+void append(const BatchCorner& corner) { corners[count++] = corner; }
+
 void appendCell(float x, float y, AtlasCell cell) {
-    startBatch();
+    reserve(GL_QUADS, 4);
     const RasterPixel corner = rasterPixel(x, y);
     if (!corner.valid) return;  // as glDrawPixels skips an invalid raster position
     const int side = 8 * textScale;
@@ -109,12 +122,39 @@ void drawBatch() {
     glVertexPointer(3, GL_FLOAT, sizeof(BatchCorner), &corners[0].x);
     glColorPointer(4, GL_FLOAT, sizeof(BatchCorner), &corners[0].r);
     glTexCoordPointer(2, GL_FLOAT, sizeof(BatchCorner), &corners[0].s);
-    glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(count));
+    for (std::size_t i = 0; i < runCount; ++i) {
+        const std::size_t end = i + 1 < runCount ? runs[i + 1].first : count;
+        glDrawArrays(runs[i].mode, static_cast<GLint>(runs[i].first), static_cast<GLsizei>(end - runs[i].first));
+    }
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glDisable(GL_TEXTURE_2D);
 }
+
+// Primitives of boxes and lines: on the batched path through the white texel, else in immediate mode.
+void drawPrimitives(GLenum mode, const OverlayVertex* primitiveCorners, int cornerCount) {
+    if (cellPath == batchedCells) {
+        reserve(mode, static_cast<std::size_t>(cornerCount));
+        const AtlasCell white = whiteAtlasCell();
+        const float s = (static_cast<float>(white.column) + 0.5f) / atlasWidth;
+        const float t = (static_cast<float>(white.row) + 0.5f) / atlasHeight;
+        for (int i = 0; i < cornerCount; ++i) {
+            const OverlayVertex& v = primitiveCorners[i];
+            append({v.x, v.y, v.z, v.r, v.g, v.b, v.a, s, t});
+        }
+        return;
+    }
+    glBegin(mode);
+    for (int i = 0; i < cornerCount; ++i) {
+        const OverlayVertex& v = primitiveCorners[i];
+        glColor4f(v.r, v.g, v.b, v.a);
+        glVertex3f(v.x, v.y, v.z);
+    }
+    glEnd();
+}
+
+// Inside the overlay pass its state is in place; anywhere else the batch sets up the same state for itself.
 
 }  // namespace
 
@@ -132,28 +172,10 @@ void drawIconCell(float x, float y, const unsigned char* pixels) {
     drawPixelsAt(x, y, GL_UNSIGNED_BYTE, pixels);
 }
 
-void drawQuads(const OverlayVertex* quadCorners, int cornerCount) {
-    if (cellPath == batchedCells) {
-        startBatch();
-        const AtlasCell white = whiteAtlasCell();
-        const float s = (static_cast<float>(white.column) + 0.5f) / atlasWidth;
-        const float t = (static_cast<float>(white.row) + 0.5f) / atlasHeight;
-        for (int i = 0; i < cornerCount; ++i) {
-            const OverlayVertex& v = quadCorners[i];
-            append({v.x, v.y, v.z, v.r, v.g, v.b, v.a, s, t});
-        }
-        return;
-    }
-    glBegin(GL_QUADS);
-    for (int i = 0; i < cornerCount; ++i) {
-        const OverlayVertex& v = quadCorners[i];
-        glColor4f(v.r, v.g, v.b, v.a);
-        glVertex3f(v.x, v.y, v.z);
-    }
-    glEnd();
-}
+void drawQuads(const OverlayVertex* quadCorners, int cornerCount) { drawPrimitives(GL_QUADS, quadCorners, cornerCount); }
 
-// Inside the overlay pass its state is in place; anywhere else the batch sets up the same state for itself.
+void drawLines(const OverlayVertex* lineCorners, int cornerCount) { drawPrimitives(GL_LINES, lineCorners, cornerCount); }
+
 void flushOverlay() {
     if (count == 0) return;
     if (held) {
@@ -163,6 +185,7 @@ void flushOverlay() {
         drawBatch();
     }
     count = 0;
+    runCount = 0;
 }
 
 void holdOverlay(bool hold) {

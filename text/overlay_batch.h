@@ -25,10 +25,12 @@ struct OverlayVertex {
 // Quads, four corners each, blended with the state the overlay pass sets; the current colour is not changed
 // on the batched path and is the last corner's on the per-character one.
 ZVK_API void drawQuads(const OverlayVertex* corners, int cornerCount);
+// Line segments, two corners each, drawn the same way.
+ZVK_API void drawLines(const OverlayVertex* corners, int cornerCount);
 
 // Draws what waits in the batch. Inside the overlay pass the toolkit's controls leave their drawing in the batch
-// until the pass ends (a control of the application's own draws unbatched, in order); a toolkit control that also
-// draws with GL calls of its own flushes first, so that what was drawn before lies under its drawing.
+// until the pass ends; a control of the application's own draws unbatched, in order, so it may use GL calls of
+// its own.
 ZVK_API void flushOverlay();
 
 // Inside the overlay pass the batch waits for flushOverlay; outside it each drawing call flushes its own.

@@ -4,6 +4,7 @@
 #include <GL/glut.h>
 
 #include "../frame/frame.h"
+#include "../frame/colour_guard.h"
 #include "../text/overlay_batch.h"
 #include "icons.h"
 #include "rect.h"
@@ -45,9 +46,10 @@ void Slider::onSpecialKey(int key, int, int) {
 void Slider::draw() {
     const Rect track = layoutOf(*this).track;
     Label::draw();
-    flushOverlay();  // the batch so far lies under the line
-    glBegin(GL_LINES);  // the track line, in the current colour
-    glVertex3f(track.left, track.top, -1), glVertex3f(track.right(), track.top, -1);
-    glEnd();
+    const ColourGuard colour;  // the track line, in the current colour
+    const GLfloat* c = colour.colour();
+    const OverlayVertex line[] = {{track.left, track.top, -1, c[0], c[1], c[2], c[3]},
+                                  {track.right(), track.top, -1, c[0], c[1], c[2], c[3]}};
+    drawLines(line, 2);
     drawIcon(track.left + value * track.width, track.bottom(), markerImage);  // the marker's lower-left corner
 }
