@@ -10,7 +10,7 @@ install(TARGETS zvk EXPORT zvkTargets
 install(DIRECTORY frame text widgets geometry
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zvk
   FILES_MATCHING PATTERN "*.h"
-  PATTERN "rounding.h" EXCLUDE)  # internal to the library
+  PATTERN "rounding.h" EXCLUDE PATTERN "platform.h" EXCLUDE)  # internal to the toolkit and its demo
 install(EXPORT zvkTargets NAMESPACE zvk:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/zvk)
 
 configure_package_config_file(cmake/zvkConfig.cmake.in ${PROJECT_BINARY_DIR}/zvkConfig.cmake
