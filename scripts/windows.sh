@@ -10,6 +10,7 @@ jobs=$(nproc)
 dir=build-windows
 deps=$PWD/$dir/deps
 wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
@@ -62,7 +63,7 @@ scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all LIBGL_ALWAYS_SOFTWARE=1
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=;winedbg.exe="
 cleanup() {
-  WINEPREFIX=$scratch/wine wineserver -k 2>/dev/null || true
+  "$wineserver" -k 2>/dev/null || true
   kill "${server:-}" 2>/dev/null || true
   rm -rf "$scratch"
 }
@@ -71,6 +72,8 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/de
 server=$!
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$scratch/display")
+mkdir "$WINEPREFIX"
+"$wineserver" -p  # stays for the whole run, so that no program waits for Wine to start afresh
 "$wine" wineboot -i >/dev/null 2>&1
 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 # Windows finds the toolkit, GLUT and the compiler's run-time DLLs through Wine's PATH.
