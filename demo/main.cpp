@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "frame/frame.h"
+#include "frame/platform.h"
 #include "guard.h"
 #include "menu.h"
 #include "scene.h"
@@ -11,6 +12,7 @@ namespace {
 void startDemo(int* argc, char** argv) {
     initFrame("ZVK", argc, argv);
     std::setvbuf(stdout, nullptr, _IONBF, 0);  // reports must reach a pipe at once, in order with the echo
+    useBinaryStdout();
     displayHook = drawScene;
     specialHook = sceneKey;
     timerHook = sceneTick;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "frame/platform.h"
 #include "text/cp1251.h"
 #include "widgets/button.h"
 #include "widgets/list_box.h"
@@ -45,8 +46,7 @@ void reportChoice(const std::string& item) { std::cout << "Your choose: " << ite
 std::string timeStamp(std::time_t now) {
     static const char days[7][4] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static const char months[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::tm t{};
-    localtime_r(&now, &t);
+    const std::tm t = localTime(now);
     char text[32];
     std::snprintf(text, sizeof text, "%s %s %02d %02d:%02d:%02d %04d\n", days[t.tm_wday], months[t.tm_mon], t.tm_mday,
                   t.tm_hour, t.tm_min, t.tm_sec, t.tm_year + 1900);

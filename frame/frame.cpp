@@ -19,6 +19,7 @@
 #include "colour_guard.h"
 #include "gl_procs.h"
 #include "overlay_state.h"
+#include "platform.h"
 #include "registry.h"
 
 namespace {
@@ -99,7 +100,7 @@ void drawOverlay() {
 
 void initFrame(const char* title, int* argc, char** argv) {
     // Every text of the toolkit is Windows-1251, so keys must arrive as Windows-1251 bytes.
-    setenv("_XKB_CHARSET", "MICROSOFT-CP1251", 1);
+    useWindows1251Keys();
     glutInit(argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL | GLUT_MULTISAMPLE);
     glutCreateWindow(title);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the project twice, as shipped and with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
-# every test in both builds; then fuzzes drawText and the demo menu for a bounded time.
+# every test in both builds; fuzzes drawText and the demo menu for a bounded time; then the Windows leg under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -14,3 +14,5 @@ export UBSAN_OPTIONS=print_stacktrace=1
 (cd build-sanitize && ctest --output-on-failure -j "$jobs")
 
 bash scripts/fuzz.sh
+
+bash scripts/windows.sh

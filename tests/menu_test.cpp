@@ -122,6 +122,12 @@ protected:
         }
         EXPECT_TRUE(demo.running()) << demo.errors();
     }
+    // A Russian keyboard on the demo's X server, taken in by the demo, and the focus on the name field.
+    void russianKeyboardOnTheNameField() {
+        ASSERT_EQ(std::system("setxkbmap -layout ru"), 0);
+        ASSERT_TRUE(demo.waitForFrames(newGameText, 2));
+        tab(4);
+    }
     void tab(int times) {
         for (int i = 0; i < times; ++i) demo.key("Tab");
     }
@@ -218,15 +224,19 @@ TEST_F(Menu, TheNameFieldTakesTypingBackspaceAndEnter) {
 }
 
 TEST_F(Menu, RussianTypingArrivesAsWindows1251) {
-    ASSERT_EQ(std::system("setxkbmap -layout ru"), 0);  // a Russian keyboard on the demo's X server
-    ASSERT_TRUE(demo.waitForFrames(newGameText, 2));     // the demo has taken in the new keymap
-    tab(4);
+    russianKeyboardOnTheNameField();
     demo.type("Иван");
     demo.key("Return");
     EXPECT_TRUE(demo.waitForOutput("End of typing: " + cp1251("Иван").str() + "\n"));
-    demo.type("Ω");  // Omega has no Windows-1251 byte: it delivers nothing
+}
+
+// Windows itself turns such a key into '?' for the ANSI code page, so the Windows run leaves this case out.
+TEST_F(Menu, AKeyWithNoWindows1251ByteDeliversNothing) {
+    russianKeyboardOnTheNameField();
+    demo.type("Ω");
     demo.key("Return");
-    EXPECT_TRUE(demo.waitForOutput("End of typing: " + cp1251("Иван").str() + "\n", 2));
+    ASSERT_TRUE(demo.waitForOutput("End of typing: "));
+    EXPECT_EQ(demo.countInOutput("End of typing: \n"), 1);
 }
 
 TEST_F(Menu, TheListBoxScrollsAndChoosesByEnterClicksAndKeys) {

@@ -1,6 +1,7 @@
 // The demo or the example game under a private X server: started with its output on pipes, driven with xdotool, read with Xlib.
 #include "demo_driver.h"
 
+#include "demo_command.h"
 #include "process.h"
 
 #include <X11/Xlib.h>
@@ -54,8 +55,10 @@ DemoDriver::DemoDriver(int width, int height, std::vector<std::string> environme
     // driver's memory from ours; the GL test programs check the toolkit for leaks instead.
     environment.push_back("LSAN_OPTIONS=detect_leaks=0");
 #endif
-    const std::string geometry = std::to_string(width) + "x" + std::to_string(height) + "+0+0";
-    const Spawned spawned = spawnWithPipes({program.path, "-geometry", geometry}, environment);
+    // The demo may be the Windows program under Wine (scripts/windows.sh); the game runs as built.
+    std::vector<std::string> command = &program == &demoProgram ? demoCommand(program.path) : std::vector<std::string>{program.path};
+    command.insert(command.end(), {"-geometry", std::to_string(width) + "x" + std::to_string(height) + "+0+0"});
+    const Spawned spawned = spawnWithPipes(command, environment);
     pid = spawned.pid;
     outReader = std::thread([this, fd = spawned.out] { readInto(fd, out); });
     errReader = std::thread([this, fd = spawned.err] { readInto(fd, err); });
@@ -63,6 +66,23 @@ DemoDriver::DemoDriver(int width, int height, std::vector<std::string> environme
     window = runAndRead("timeout 30 xdotool search --sync --onlyvisible --name '^" + program.title + "$' 2>/dev/null | head -n 1");
     if (window.empty()) throw std::runtime_error("the program's window did not appear; stderr: " + errors());
     window.pop_back();  // the line feed
+    findClientArea();
+}
+
+void DemoDriver::findClientArea() {
+    const DisplayHandle display = openDisplay();
+    Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display.get(), windowOf(window), &root, &parent, &children, &count)) return;
+    XWindowAttributes top{}, child{};
+    XGetWindowAttributes(display.get(), windowOf(window), &top);
+    for (unsigned i = 0; i < count; ++i)
+        if (XGetWindowAttributes(display.get(), children[i], &child) && child.width == width && child.height == height) {
+            client = {child.x, child.y};
+            border = {top.width - width, top.height - height};
+            clientWindow = children[i];
+        }
+    if (children) XFree(children);
 }
 DemoDriver::~DemoDriver() {
     if (running()) {
@@ -120,7 +140,7 @@ bool DemoDriver::xdotool(const std::string& arguments) {
 
 void DemoDriver::moveTo(int x, int y) {
     if (pointer.x == x && pointer.y == y) return;  // a synced move to where the pointer is would wait for ever
-    xdotool("mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
+    xdotool("mousemove --sync " + std::to_string(client.x + x) + " " + std::to_string(client.y + y));
     pointer = {x, y};
 }
 
@@ -135,7 +155,7 @@ void DemoDriver::type(const std::string& utf8) { xdotool("type --delay 20 '" + u
 
 Image DemoDriver::screen() {
     const DisplayHandle display = openDisplay();
-    XImage* shot = XGetImage(display.get(), windowOf(window), 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    XImage* shot = XGetImage(display.get(), windowOf(window), client.x, client.y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
     if (!shot) throw std::runtime_error("XGetImage failed");
     Image image;
     image.width = width;
@@ -162,13 +182,37 @@ Image DemoDriver::waitForScreen(const std::function<bool(const Image&)>& test, s
 }
 
 void DemoDriver::saveScreenshot(const std::string& path) {
-    std::system(("import -window root -crop " + std::to_string(width) + "x" + std::to_string(height) + "+0+0 +repage " + path + " 2>/dev/null").c_str());
+    std::system(("import -window root -crop " + std::to_string(width) + "x" + std::to_string(height) + "+" + std::to_string(client.x) + "+" + std::to_string(client.y) + " +repage " + path + " 2>/dev/null").c_str());
 }
 
 void DemoDriver::resize(int newWidth, int newHeight) {
-    width = newWidth;
-    height = newHeight;
-    xdotool("windowsize --sync " + window + " " + std::to_string(newWidth) + " " + std::to_string(newHeight));
+    if (border.x == 0 && border.y == 0) {
+        xdotool("windowsize --sync " + window + " " + std::to_string(newWidth) + " " + std::to_string(newHeight));
+        width = newWidth;
+        height = newHeight;
+    } else {
+        dragFrameTo(newWidth, newHeight);
+    }
+}
+
+void DemoDriver::dragFrameTo(int newWidth, int newHeight) {
+    // Wine keeps its window's size against outside requests: drag the frame's lower-right corner as a user would,
+    // pausing so that Wine has entered its sizing loop before the pointer moves. The window sits at the screen's corner.
+    const DisplayHandle display = openDisplay();
+    XWindowAttributes top{}, child{};
+    XGetWindowAttributes(display.get(), windowOf(window), &top);
+    const auto at = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y); };
+    xdotool("mousemove --sync " + at(top.width - 1, top.height - 1) + " sleep 0.2 mousedown 1 sleep 0.2 mousemove --sync " +
+            at(newWidth + border.x - 1, newHeight + border.y - 1) + " sleep 0.2 mouseup 1");
+    pointer = {-1, -1};
+    // Windows keeps a window no smaller than its minimum tracking size: the client area may stay larger than asked.
+    const auto end = std::chrono::steady_clock::now() + 2s;
+    do {
+        std::this_thread::sleep_for(20ms);
+        XGetWindowAttributes(display.get(), clientWindow, &child);
+    } while ((child.width != newWidth || child.height != newHeight) && std::chrono::steady_clock::now() < end);
+    width = child.width;
+    height = child.height;
 }
 
 int DemoDriver::closeWindow(std::chrono::milliseconds deadline) {

@@ -3,10 +3,10 @@
 
 #include <GL/freeglut.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "frame/frame.h"
+#include "frame/platform.h"
 #include "xvfb.h"
 
 #ifdef ZVK_SANITIZE
@@ -14,7 +14,7 @@
 #endif
 
 void openTestWindow(const char* title, const char* geometry) {
-    setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+    setEnvironment("LIBGL_ALWAYS_SOFTWARE", "1");  // under Wine the script sets it: Mesa reads the Unix one
     static const Xvfb server;  // constructed before the window, so stopped only after it has closed
     std::string name = title, option = "-geometry", size = geometry;
     char* args[] = {name.data(), option.data(), size.data(), nullptr};

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The Windows leg: installs mingw-w64, Wine and the Russian locale if missing, cross-builds freeglut, Google Test and
+# the project into build-windows/, runs the Windows tests under Wine on a private Xvfb, and drives the Windows demo
+# with the Linux demo tests (same expected pixels and bytes, Russian typing included).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh
+jobs=$(nproc)
+[ "$jobs" -le 8 ] || jobs=8
+dir=build-windows
+deps=$PWD/$dir/deps
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
+# Tools: the cross compiler with POSIX threads, Wine, and locales for a Russian ANSI code page under Wine.
+packages=(g++-mingw-w64-x86-64-posix wine64 locales)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends --no-upgrade "${missing[@]}" >/dev/null
+fi
+locale -a | grep -qx 'ru_RU.utf8' || "${as_root[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
+
+# freeglut's source from the source archive of the mirror the machine already uses.
+if [ ! -f "$deps/include/GL/glut.h" ]; then
+  sources=/etc/apt/sources.list.d/debian-src.sources
+  if [ ! -f "$sources" ]; then
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${as_root[@]}" tee "$sources" >/dev/null
+    "${as_root[@]}" apt-get update -qq
+  fi
+  mkdir -p "$deps/src"
+  (cd "$deps/src" && apt-get source --download-only freeglut >/dev/null 2>&1 && tar xzf freeglut_3.4.0.orig.tar.gz)
+  # A shared glut.dll with GL/glut.h: the toolkit and the programs on it then share one GLUT.
+  cmake -S "$deps/src/freeglut-3.4.0" -B "$deps/freeglut-build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" -DFREEGLUT_BUILD_DEMOS=OFF \
+        -DFREEGLUT_BUILD_STATIC_LIBS=OFF -DFREEGLUT_REPLACE_GLUT=ON >/dev/null
+  cmake --build "$deps/freeglut-build" -j "$jobs" >/dev/null 2>&1
+  cmake --install "$deps/freeglut-build" >/dev/null
+fi
+# Google Test from the sources the Linux test packages bring along.
+if [ ! -f "$deps/lib/cmake/GTest/GTestConfig.cmake" ]; then
+  cmake -S /usr/src/googletest -B "$deps/gtest-build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" -DBUILD_GMOCK=OFF >/dev/null
+  cmake --build "$deps/gtest-build" -j "$jobs" >/dev/null
+  cmake --install "$deps/gtest-build" >/dev/null
+fi
+
+cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$deps" \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZVK_WERROR=ON >/dev/null
+cmake --build "$dir" -j "$jobs"
+# The Linux driver of the demo tests (a no-op when scripts/test.sh has just built it).
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZVK_WERROR=ON >/dev/null
+cmake --build build -j "$jobs" --target demo_test menu_test >/dev/null
+
+# A private Wine prefix and X server. Unmanaged windows exit at once with no window manager; with the debugger
+# disabled a crash exits with status 5 instead of hanging or exiting with 0.
+scratch=$(mktemp -d)
+export WINEPREFIX=$scratch/wine WINEDEBUG=-all LIBGL_ALWAYS_SOFTWARE=1
+export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=;winedbg.exe="
+cleanup() {
+  "$wineserver" -k 2>/dev/null || true
+  kill "${server:-}" 2>/dev/null || true
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+server=$!
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+export DISPLAY=:$(cat "$scratch/display")
+mkdir "$WINEPREFIX"
+"$wineserver" -p  # stays for the whole run, so that no program waits for Wine to start afresh
+"$wine" wineboot -i >/dev/null 2>&1
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# Windows finds the toolkit, GLUT and the compiler's run-time DLLs through Wine's PATH.
+windows_path() { echo "Z:$1" | tr / '\\'; }
+runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+export WINEPATH="$(windows_path "$PWD/$dir");$(windows_path "$deps/bin");$(windows_path "$runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
+
+(cd "$dir" && ctest --output-on-failure -j "$jobs")
+# The demo tests of the Linux build against the Windows demo, with Wine's ANSI code page Windows-1251. One at a
+# time: the demos of one Wine prefix share one Windows desktop, where only one window has the keyboard focus.
+# Left out: a key with no Windows-1251 byte, which Windows itself delivers as '?'.
+(cd build && DEMO_UNDER_WINE="$PWD/../$dir/demo/zvk-demo.exe" LANG=ru_RU.UTF-8 \
+   ctest --output-on-failure -R '^(Demo|Menu)\.' -E '^Menu\.AKeyWithNoWindows1251ByteDeliversNothing$')
