@@ -16,6 +16,7 @@ constexpr int whiteCell = glyphCells + iconCells;  // the last cell
 GLuint texture = 0;                                   // the atlas, once built
 std::array<const unsigned char*, iconCells> icons{};  // the icon shown in each icon cell, in order of first use
 int iconCount = 0;                                    // icon cells given out
+int iconsUploaded = 0;                                // icon cells whose texels are in the texture
 
 using CellTexels = std::array<GLubyte, 4 * 64>;
 
@@ -34,25 +35,18 @@ CellTexels texels(const unsigned char* pixels) {
 
 AtlasCell cellAt(int index) { return {index % cellsPerRow * 8, index / cellsPerRow * 8}; }
 
-// Writes one cell's texels, with the default unpacking, leaving the texture binding as it found it.
+// Writes one cell's texels into the bound atlas, under GL's initial pixel-store and pixel-transfer state.
 void upload(AtlasCell cell, const CellTexels& cellTexels) {
-    glPushAttrib(GL_TEXTURE_BIT);
-    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glBindTexture(GL_TEXTURE_2D, texture);
     glTexSubImage2D(GL_TEXTURE_2D, 0, cell.column, cell.row, 8, 8, GL_RGBA, GL_UNSIGNED_BYTE, cellTexels.data());
-    glPopClientAttrib();
-    glPopAttrib();
 }
 
 }  // namespace
 
+// Called from initFrame, where the pixel-store and pixel-transfer state are still GL's initial ones.
 void buildGlyphAtlas() {
     if (texture != 0) return;
-    glPushAttrib(GL_TEXTURE_BIT);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -60,11 +54,11 @@ void buildGlyphAtlas() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasWidth, atlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glPopAttrib();
     for (int byte = 0; byte < glyphCells; ++byte) upload(cellAt(byte), texels(glyphImage(static_cast<char>(byte))));
     CellTexels white;
     white.fill(255);
     upload(cellAt(whiteCell), white);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
 GLuint glyphAtlasTexture() { return texture; }
@@ -78,9 +72,11 @@ bool iconAtlasCell(const unsigned char* pixels, AtlasCell& cell) {
     while (i < iconCount && icons[static_cast<std::size_t>(i)] != pixels) ++i;
     if (i == iconCells) return false;
     cell = cellAt(glyphCells + i);
-    if (i == iconCount) {
-        icons[static_cast<std::size_t>(iconCount++)] = pixels;
-        upload(cell, texels(pixels));
-    }
+    if (i == iconCount) icons[static_cast<std::size_t>(iconCount++)] = pixels;
     return true;
+}
+
+void uploadNewIcons() {
+    for (; iconsUploaded < iconCount; ++iconsUploaded)
+        upload(cellAt(glyphCells + iconsUploaded), texels(icons[static_cast<std::size_t>(iconsUploaded)]));
 }

@@ -26,6 +26,9 @@ AtlasCell glyphAtlasCell(char c);
 // A cell of white texels, which the boxes' quads sample.
 AtlasCell whiteAtlasCell();
 
-// The cell that shows the icon with these 64 green values, bottom row first, copied into the atlas at its first
-// use (its pixels are read once); false when the atlas holds no room for another icon.
+// The cell that shows the icon with these 64 green values, bottom row first, given out at its first use (its pixels
+// are read once, by the next uploadNewIcons); false when the atlas holds no room for another icon.
 bool iconAtlasCell(const unsigned char* pixels, AtlasCell& cell);
+
+// Copies the icons given cells since the last call into the atlas, which must be bound, under the overlay's state.
+void uploadNewIcons();

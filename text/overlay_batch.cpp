@@ -115,6 +115,7 @@ void drawPixelsAt(float x, float y, GLenum type, const void* pixels) {
 void drawBatch() {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, glyphAtlasTexture());
+    uploadNewIcons();
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
