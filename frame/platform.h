@@ -1,13 +1,19 @@
-// What differs between Linux and Windows, in one place: the keyboard's charset, the environment, local time, binary output.
+// What differs between Linux and Windows, in one place: the keyboard's charset, the environment, local time, binary
+// output, and where file descriptors (dup, dup2, read, lseek, close) and the null device are found.
 #pragma once
+
+#include <fcntl.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 #ifdef _WIN32
-#include <fcntl.h>
 #include <io.h>
+constexpr const char* nullDevice = "NUL";
+#else
+#include <unistd.h>
+constexpr const char* nullDevice = "/dev/null";
 #endif
 
 // Sets a variable in this process's environment, for the libraries that read it later.

@@ -76,6 +76,9 @@ mkdir "$WINEPREFIX"
 "$wineserver" -p  # stays for the whole run, so that no program waits for Wine to start afresh
 "$wine" wineboot -i >/dev/null 2>&1
 "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# Wine's desktop process ends with the last program that uses it, and the programs started after that wait about
+# 20 s each for a new one: a program kept open for the whole run keeps it.
+"$wine" start /min notepad >/dev/null 2>&1
 # Windows finds the toolkit, GLUT and the compiler's run-time DLLs through Wine's PATH.
 windows_path() { echo "Z:$1" | tr / '\\'; }
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
@@ -84,6 +87,9 @@ export WINEPATH="$(windows_path "$PWD/$dir");$(windows_path "$deps/bin");$(windo
 (cd "$dir" && ctest --output-on-failure -j "$jobs")
 # The demo tests of the Linux build against the Windows demo, with Wine's ANSI code page Windows-1251. One at a
 # time: the demos of one Wine prefix share one Windows desktop, where only one window has the keyboard focus.
-# Left out: a key with no Windows-1251 byte, which Windows itself delivers as '?'.
+# Left out: a key with no Windows-1251 byte, which Windows itself delivers as '?'; and resizing from outside, which
+# Wine does not pass on to a Windows window (only a drag of its frame would, in a modal loop that xdotool's input
+# does not reliably enter and leave).
 (cd build && DEMO_UNDER_WINE="$PWD/../$dir/demo/zvk-demo.exe" LANG=ru_RU.UTF-8 \
-   ctest --output-on-failure -R '^(Demo|Menu)\.' -E '^Menu\.AKeyWithNoWindows1251ByteDeliversNothing$')
+   ctest --output-on-failure -R '^(Demo|Menu)\.' \
+         -E '^Menu\.(AKeyWithNoWindows1251ByteDeliversNothing|ResizingToATinyWindowAndBackKeepsItRunning)$')

@@ -56,10 +56,10 @@ void drawWorld() {
 }
 
 void reshapeWorld(int width, int height) {
-    const double aspect = static_cast<double>(width) / height, near = 0.1;
+    const double aspect = static_cast<double>(width) / height, nearPlane = 0.1;
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glFrustum(-aspect * near, aspect * near, -near, near, near, 100);  // a vertical field of view of 90 degrees
+    glFrustum(-aspect * nearPlane, aspect * nearPlane, -nearPlane, nearPlane, nearPlane, 100);  // a vertical field of view of 90 degrees
     glMatrixMode(GL_MODELVIEW);
 }
 

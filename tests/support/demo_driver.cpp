@@ -33,6 +33,8 @@ struct DisplayCloser {
 using DisplayHandle = std::unique_ptr<Display, DisplayCloser>;
 
 DisplayHandle openDisplay() {
+    // A window the program replaces while the driver looks at it is no reason to end the test program.
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     DisplayHandle display(XOpenDisplay(nullptr));
     if (!display) throw std::runtime_error("cannot open the test's X display");
     return display;
@@ -57,6 +59,7 @@ DemoDriver::DemoDriver(int width, int height, std::vector<std::string> environme
 #endif
     // The demo may be the Windows program under Wine (scripts/windows.sh); the game runs as built.
     std::vector<std::string> command = &program == &demoProgram ? demoCommand(program.path) : std::vector<std::string>{program.path};
+    underWine = command.front() != program.path;
     command.insert(command.end(), {"-geometry", std::to_string(width) + "x" + std::to_string(height) + "+0+0"});
     const Spawned spawned = spawnWithPipes(command, environment);
     pid = spawned.pid;
@@ -70,19 +73,29 @@ DemoDriver::DemoDriver(int width, int height, std::vector<std::string> environme
 }
 
 void DemoDriver::findClientArea() {
+    if (!underWine) return;  // the program's own window is its client area
+    // Wine draws a frame of its own around the client area, a child window of the client's size, which it adds
+    // soon after the frame appears.
     const DisplayHandle display = openDisplay();
-    Window root, parent, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display.get(), windowOf(window), &root, &parent, &children, &count)) return;
-    XWindowAttributes top{}, child{};
-    XGetWindowAttributes(display.get(), windowOf(window), &top);
-    for (unsigned i = 0; i < count; ++i)
-        if (XGetWindowAttributes(display.get(), children[i], &child) && child.width == width && child.height == height) {
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < end) {
+        XWindowAttributes top{}, child{};
+        Window root, parent, *children = nullptr;
+        unsigned count = 0;
+        XGetWindowAttributes(display.get(), windowOf(window), &top);
+        XQueryTree(display.get(), windowOf(window), &root, &parent, &children, &count);
+        bool found = false;
+        for (unsigned i = 0; i < count && !found; ++i)
+            found = XGetWindowAttributes(display.get(), children[i], &child) && child.width == width &&
+                    child.height == height && (top.width > width || top.height > height);
+        if (children) XFree(children);
+        if (found) {
             client = {child.x, child.y};
-            border = {top.width - width, top.height - height};
-            clientWindow = children[i];
+            return;
         }
-    if (children) XFree(children);
+        std::this_thread::sleep_for(20ms);
+    }
+    throw std::runtime_error("Wine's client area did not appear");
 }
 DemoDriver::~DemoDriver() {
     if (running()) {
@@ -186,33 +199,11 @@ void DemoDriver::saveScreenshot(const std::string& path) {
 }
 
 void DemoDriver::resize(int newWidth, int newHeight) {
-    if (border.x == 0 && border.y == 0) {
-        xdotool("windowsize --sync " + window + " " + std::to_string(newWidth) + " " + std::to_string(newHeight));
-        width = newWidth;
-        height = newHeight;
-    } else {
-        dragFrameTo(newWidth, newHeight);
-    }
-}
-
-void DemoDriver::dragFrameTo(int newWidth, int newHeight) {
-    // Wine keeps its window's size against outside requests: drag the frame's lower-right corner as a user would,
-    // pausing so that Wine has entered its sizing loop before the pointer moves. The window sits at the screen's corner.
-    const DisplayHandle display = openDisplay();
-    XWindowAttributes top{}, child{};
-    XGetWindowAttributes(display.get(), windowOf(window), &top);
-    const auto at = [](int x, int y) { return std::to_string(x) + " " + std::to_string(y); };
-    xdotool("mousemove --sync " + at(top.width - 1, top.height - 1) + " sleep 0.2 mousedown 1 sleep 0.2 mousemove --sync " +
-            at(newWidth + border.x - 1, newHeight + border.y - 1) + " sleep 0.2 mouseup 1");
-    pointer = {-1, -1};
-    // Windows keeps a window no smaller than its minimum tracking size: the client area may stay larger than asked.
-    const auto end = std::chrono::steady_clock::now() + 2s;
-    do {
-        std::this_thread::sleep_for(20ms);
-        XGetWindowAttributes(display.get(), clientWindow, &child);
-    } while ((child.width != newWidth || child.height != newHeight) && std::chrono::steady_clock::now() < end);
-    width = child.width;
-    height = child.height;
+    // Wine keeps a Windows window's size against requests from outside; only a drag of its frame changes it.
+    if (underWine) throw std::logic_error("a window under Wine cannot be resized from outside");
+    xdotool("windowsize --sync " + window + " " + std::to_string(newWidth) + " " + std::to_string(newHeight));
+    width = newWidth;
+    height = newHeight;
 }
 
 int DemoDriver::closeWindow(std::chrono::milliseconds deadline) {

@@ -67,13 +67,11 @@ private:
     void readInto(int fd, std::string& sink);
     // Finds a child window of the client size (Wine's client area inside its own frame) and notes where it lies.
     void findClientArea();
-    void dragFrameTo(int newWidth, int newHeight);
 
     Xvfb server;
     WindowPixel pointer{-1, -1};  // where the last move put the pointer
     WindowPixel client{0, 0};     // the client area's corner in the X window (Wine's frame: +4+23)
-    WindowPixel border{0, 0};     // how much wider and taller the X window is than the client area
-    unsigned long clientWindow = 0;  // the client area's X window, when it is a child
+    bool underWine = false;       // the Windows demo, in Wine's frame
     pid_t pid = -1;
     int exitStatus = -1;
     std::mutex lock;

@@ -1,26 +1,14 @@
 // Redirects file descriptor 1, which stdout and std::cout write through, and reads a capture back.
 #include "stdout_redirect.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 
-namespace {
-
-// A file with no name, removed when its last descriptor closes.
-int openScratchFile() {
-    char path[] = "/tmp/zvk-stdout-XXXXXX";
-    const int fd = mkstemp(path);
-    if (fd >= 0) unlink(path);
-    return fd;
-}
-
-}  // namespace
+#include "frame/platform.h"
 
 StdoutRedirect::StdoutRedirect(Target target)
-    : saved(fcntl(1, F_DUPFD_CLOEXEC, 0)), target(target == discard ? open("/dev/null", O_WRONLY) : openScratchFile()) {
+    : saved(dup(1)), scratch(target == capture ? std::tmpfile() : nullptr),
+      target(scratch ? fileno(scratch) : open(nullDevice, O_WRONLY)) {
     std::fflush(stdout);
     if (saved < 0 || this->target < 0 || dup2(this->target, 1) < 0) std::abort();
 }
@@ -29,14 +17,18 @@ StdoutRedirect::~StdoutRedirect() {
     std::fflush(stdout);
     dup2(saved, 1);
     close(saved);
-    close(target);
+    if (scratch)
+        std::fclose(scratch);
+    else
+        close(target);
 }
 
 std::string StdoutRedirect::text() const {
     std::fflush(stdout);
     std::string text;
     char buffer[4096];
-    ssize_t n;
-    for (off_t at = 0; (n = pread(target, buffer, sizeof buffer, at)) > 0; at += n) text.append(buffer, static_cast<std::size_t>(n));
+    lseek(target, 0, SEEK_SET);
+    for (int n; (n = static_cast<int>(read(target, buffer, sizeof buffer))) > 0;) text.append(buffer, static_cast<std::size_t>(n));
+    lseek(target, 0, SEEK_END);  // where the redirected output goes on
     return text;
 }

@@ -1,6 +1,7 @@
 // Standard output, where drawText echoes every string, sent elsewhere for an object's lifetime.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 class StdoutRedirect {
@@ -19,6 +20,7 @@ public:
     std::string text() const;
 
 private:
-    int saved;   // file descriptor 1 as it was
-    int target;  // /dev/null or the scratch file
+    int saved;           // file descriptor 1 as it was
+    std::FILE* scratch;  // the capture's file, removed when it closes; null when discarding
+    int target;          // the null device or the scratch file
 };
