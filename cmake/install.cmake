@@ -11,7 +11,8 @@ install(DIRECTORY frame text widgets geometry
   DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zvk
   FILES_MATCHING PATTERN "*.h"
   # internal to the toolkit and its demo
-  PATTERN "rounding.h" EXCLUDE PATTERN "overlay_state.h" EXCLUDE PATTERN "gl_procs.h" EXCLUDE PATTERN "platform.h" EXCLUDE)
+  PATTERN "rounding.h" EXCLUDE PATTERN "overlay_state.h" EXCLUDE PATTERN "gl_procs.h" EXCLUDE PATTERN "platform.h" EXCLUDE
+  PATTERN "glyph_atlas.h" EXCLUDE PATTERN "overlay_pass.h" EXCLUDE)
 install(EXPORT zvkTargets NAMESPACE zvk:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/zvk)
 
 configure_package_config_file(cmake/zvkConfig.cmake.in ${PROJECT_BINARY_DIR}/zvkConfig.cmake

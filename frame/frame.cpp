@@ -8,7 +8,7 @@
 #include <typeinfo>
 
 #include "../text/overlay_batch.h"
-#include "../text/echo.h"
+#include "../text/overlay_pass.h"
 #include "../text/font.h"
 #include "../text/glyph_atlas.h"
 #include "../widgets/button.h"

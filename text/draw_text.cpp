@@ -9,7 +9,7 @@
 
 #include "../frame/frame.h"
 #include "overlay_batch.h"
-#include "echo.h"
+#include "overlay_pass.h"
 #include "text_layout.h"
 
 namespace {

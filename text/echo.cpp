@@ -1,5 +1,6 @@
 // The echo: one puts a string outside the display pass, one write of the pass's strings at its end.
 #include "echo.h"
+#include "overlay_pass.h"
 
 #include <cstdio>
 #include <string>

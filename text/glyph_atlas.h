@@ -1,9 +1,9 @@
-// The glyph atlas: every glyph image of the table and the icons drawn so far, in one nearest-sampled texture.
+// The glyph atlas: every glyph image of the table and the icons drawn so far, in one nearest-sampled texture;
+// internal to the library, not installed.
 #pragma once
 
 #include <GL/gl.h>
 
-#include "../frame/api.h"
 
 // The lower-left texel of a cell's 8x8 image in the atlas.
 struct AtlasCell {
@@ -15,7 +15,7 @@ constexpr int atlasWidth = 128;   // 16 cells a row
 constexpr int atlasHeight = 256;  // 16 rows of glyphs by byte value, then 16 rows of icon cells, the last one white
 
 // Builds the texture from the glyph table, which must be built; needs the GL context. A second call changes nothing.
-ZVK_API void buildGlyphAtlas();
+void buildGlyphAtlas();
 
 // The atlas texture; 0 before the build.
 GLuint glyphAtlasTexture();

@@ -1,6 +1,7 @@
 // The overlay batch: where glDrawPixels would put each cell, and one array of textured, coloured quads (and lines)
 // that puts the cells there and the boxes where immediate mode would, in drawing order.
 #include "overlay_batch.h"
+#include "overlay_pass.h"
 
 #include <GL/gl.h>
 

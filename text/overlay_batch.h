@@ -32,7 +32,3 @@ ZVK_API void drawLines(const OverlayVertex* corners, int cornerCount);
 // until the pass ends; a control of the application's own draws unbatched, in order, so it may use GL calls of
 // its own.
 ZVK_API void flushOverlay();
-
-// Inside the overlay pass the batch waits for flushOverlay; outside it each drawing call flushes its own.
-void holdOverlay(bool hold);
-void flushUnlessHeld();

@@ -6,6 +6,7 @@
 
 #include "../frame/colour_guard.h"
 #include "../text/overlay_batch.h"
+#include "../text/overlay_pass.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "../frame/colour_guard.h"
 #include "../frame/registry.h"
 #include "../text/overlay_batch.h"
+#include "../text/overlay_pass.h"
 
 namespace {
 
