@@ -21,6 +21,7 @@
 #include "frame/registry.h"
 #include "interpose.h"
 #include "startup.h"
+#include "stdout_redirect.h"
 #include "stdout_sink.h"
 #include "text/overlay_batch.h"
 #include "text/draw_text.h"
@@ -104,7 +105,7 @@ PassSample menuPass() {
 
 // The demo's scene and menu, drawn frame after frame on one path with the echo going into a pipe read at once.
 std::vector<PassSample> measureMenu(CellPath path) {
-    const StdoutSink sink(StdoutSink::drainedPipe);
+    const StdoutSink sink;
     cellPath = path;
     std::vector<PassSample> samples;
     for (int i = 0; i < warmUpFrames + menuFrames; ++i) {
@@ -196,7 +197,7 @@ std::string wrappingText(std::size_t length) {
 
 // drawText of a text that wraps in a 1.8 x 1.8 box (67 cells a line at 800x600) on each path, the echo into /dev/null.
 void addTextRows(std::vector<Row>& rows) {
-    const StdoutSink sink(StdoutSink::devNull);
+    const StdoutRedirect quiet(StdoutRedirect::discard);
     for (const CellPath path : {batchedCells, perCharacterCells})
         for (const int length : {10, 100, 1000}) {
             const std::string text = wrappingText(static_cast<std::size_t>(length));
@@ -214,7 +215,7 @@ void addTextRows(std::vector<Row>& rows) {
 
 // The demo's list box, in its place, with more and more items; rows below the window still cost a call each.
 void addListBoxRows(std::vector<Row>& rows) {
-    const StdoutSink sink(StdoutSink::devNull);
+    const StdoutRedirect quiet(StdoutRedirect::discard);
     for (const int count : {10, 100, 1000}) {
         ListBox box(0.75f, 0.6f, 0.25f, 0.4f, "My list box", nullptr);
         unregisterWidget(&box);  // drawn by the probe alone

@@ -25,8 +25,8 @@ int openDrainedPipe(std::thread& drain) {
 
 }  // namespace
 
-StdoutSink::StdoutSink(Kind kind) : saved(fcntl(1, F_DUPFD_CLOEXEC, 0)) {
-    const int target = kind == devNull ? open("/dev/null", O_WRONLY | O_CLOEXEC) : openDrainedPipe(drain);
+StdoutSink::StdoutSink() : saved(fcntl(1, F_DUPFD_CLOEXEC, 0)) {
+    const int target = openDrainedPipe(drain);
     if (saved < 0 || target < 0 || dup2(target, 1) < 0) throw std::runtime_error("cannot redirect standard output");
     close(target);
 }
@@ -35,5 +35,5 @@ StdoutSink::~StdoutSink() {
     std::fflush(stdout);
     dup2(saved, 1);  // closes the pipe's last write end, so the thread sees its end
     close(saved);
-    if (drain.joinable()) drain.join();
+    drain.join();
 }

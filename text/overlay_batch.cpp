@@ -58,11 +58,12 @@ RasterPixel rasterPixel(float x, float y) {
     const float cy = m[1] * x + m[5] * y - m[9] + m[13];
     const float cz = m[2] * x + m[6] * y - m[10] + m[14];
     const float cw = m[3] * x + m[7] * y - m[11] + m[15];
-    const bool valid = -cw <= cx && cx <= cw && -cw <= cy && cy <= cw && -cw <= cz && cz <= cw;
+    const bool valid = cw > 0 && -cw <= cx && cx <= cw && -cw <= cy && cy <= cw && -cw <= cz && cz <= cw;
+    if (!valid) return {false, 0, 0};  // nothing to round: the cell is not drawn (and a NaN has no pixel)
     const float halfWidth = static_cast<float>(viewport[2]) / 2, halfHeight = static_cast<float>(viewport[3]) / 2;
     const float wx = cx / cw * halfWidth + (static_cast<float>(viewport[0]) + halfWidth);
     const float wy = cy / cw * halfHeight + (static_cast<float>(viewport[1]) + halfHeight);
-    return {valid, roundedRaster(wx), roundedRaster(wy)};
+    return {true, roundedRaster(wx), roundedRaster(wy)};
 }
 
 // The view-unit point at depth -1 that the frame's projection (no skew, w = 1 there) takes to a window pixel
