@@ -76,23 +76,24 @@ bool drawsThroughBatch(const Widget& widget) {
 // Every control in registration order, over whatever state the scene left, which is given back afterwards. The
 // controls' cells and boxes wait in one batch, and their strings in one echo, until all are drawn.
 void drawOverlay() {
-    const OverlayState state(frameState.projection, windowWidth, windowHeight);
+    const GLint window[4] = {0, 0, windowWidth, windowHeight};
+    const OverlayState state(frameState.projection, window);
     const ColourGuard colour;
-    holdOverlay(true);
+    openOverlayPass(true);
     holdEcho();
-    forEachShownWidget([](Widget& widget) {
+    forEachShownWidget([&window](Widget& widget) {
         glColor4fv(&widget == widgetRegistry.hovered ? overlayYellow : overlayGreen);
         if (drawsThroughBatch(widget)) return widget.draw();
         // A control of the application's own may draw with GL calls of its own: it draws unbatched, in order,
         // and whatever state it leaves is taken back before the next control.
         holdOverlay(false);
         {
-            const OverlayState own(frameState.projection, windowWidth, windowHeight);
+            const OverlayState own(frameState.projection, window);
             widget.draw();
         }
         holdOverlay(true);
     });
-    holdOverlay(false);
+    openOverlayPass(false);
     releaseEcho();
 }
 

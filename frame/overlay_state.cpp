@@ -103,13 +103,13 @@ void loadMatrix(GLenum mode, const GLfloat* matrix) {
 
 }  // namespace
 
-OverlayState::OverlayState(const GLfloat* projection, int windowWidth, int windowHeight)
+OverlayState::OverlayState(const GLfloat* projection, const GLint* drawViewport)
     : units(std::clamp(integer(GL_MAX_TEXTURE_UNITS), 1, maxUnits)),
       clipPlanes(std::min(integer(GL_MAX_CLIP_PLANES), maxClipPlanes)) {
     saveEnables();
     saveClientArrays();
     saveServerState();
-    glViewport(0, 0, windowWidth, windowHeight);
+    glViewport(drawViewport[0], drawViewport[1], drawViewport[2], drawViewport[3]);
     loadMatrix(GL_PROJECTION, projection);
     glMatrixMode(GL_TEXTURE);  // of unit 0, active since saveEnables
     glLoadIdentity();

@@ -9,8 +9,8 @@
 class OverlayState {
 public:
     // Saves the application's state and sets the overlay's, with the given projection (16 floats, column by column)
-    // and a viewport of the whole window.
-    OverlayState(const GLfloat* projection, int windowWidth, int windowHeight);
+    // and viewport (x, y, width, height; the overlay pass's is the whole window).
+    OverlayState(const GLfloat* projection, const GLint* drawViewport);
     // Gives the application's state back, as it was on entry.
     ~OverlayState();
     OverlayState(const OverlayState&) = delete;

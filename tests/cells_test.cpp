@@ -99,6 +99,24 @@ TEST_F(Cells, BothPathsPaintTheSamePixelsAtEveryWindowSize) {
     }
 }
 
+// Drawing outside a display pass, under a viewport of the application's that does not start at the corner: each
+// call draws at once, on the batched path where the reference path puts its cells.
+TEST_F(Cells, OutsideAPassBothPathsPaintTheSamePixelsUnderAnOffsetViewport) {
+    const auto drawOn = [](CellPath path) {
+        cellPath = path;
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);  // the icons are depth-tested like any drawing here
+        glViewport(130, 70, 500, 400);
+        paintEverywhere();
+        glViewport(0, 0, 800, 600);
+        return readBackBuffer();
+    };
+    const Image reference = drawOn(perCharacterCells);
+    const Image batched = drawOn(batchedCells);
+    EXPECT_EQ(batched.rgb, reference.rgb);
+    EXPECT_GT(paintedPixels(batched, {0, 0, 0}), 500) << "something was drawn";
+}
+
 TEST_F(Cells, TheRasterPositionRoundsToTheNearestPixelHalfUpAsTheReferenceDoes) {
     // Around the window coordinates 420.5 and 333.5 at 800x600, float by float: the cell moves one pixel on at the
     // same float on both paths, and never back.

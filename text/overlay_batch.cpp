@@ -36,9 +36,14 @@ std::array<BatchCorner, capacity> corners;  // the batch, four corners a quad an
 std::size_t count = 0;                      // corners in the batch
 std::array<Run, runCapacity> runs;          // the batch's runs in drawing order
 std::size_t runCount = 0;                   // runs in the batch
-bool held = false;                          // inside the overlay pass: the batch waits for flushOverlay
+bool passOpen = false;                      // inside the overlay pass, the only place the batch is used
+bool held = false;                          // the batch waits for flushOverlay (the toolkit's own controls)
 GLfloat projection[16];                     // the projection and viewport of the batch,
 GLint viewport[4];                          // read when its first corner comes
+
+// Outside the overlay pass (drawText called from anywhere) the state is the application's: every call then draws
+// the reference way, at once, which is right under any projection, viewport and model-view.
+bool batching() { return path == batchedCells && passOpen; }
 
 // Mesa's rounding of a raster position to the pixel glDrawPixels starts at: half away from zero, in float.
 int roundedRaster(float windowCoordinate) {
@@ -102,13 +107,16 @@ void appendCell(float x, float y, AtlasCell cell) {
     append({left, top, -1, 1, 1, 1, 1, u0, v1});
 }
 
-// One glDrawPixels at the raster position, each pixel zoomed to textScale x textScale.
+// One glDrawPixels at the raster position, each pixel zoomed to textScale x textScale; the zoom is given back.
 void drawPixelsAt(float x, float y, GLenum type, const void* pixels) {
-    const auto zoom = static_cast<GLfloat>(textScale);
-    glPixelZoom(zoom, zoom);
     glRasterPos4f(x, y, -1, 1);
+    if (textScale == 1) return glDrawPixels(8, 8, GL_GREEN, type, pixels);
+    GLfloat zoom[2];
+    glGetFloatv(GL_ZOOM_X, &zoom[0]);
+    glGetFloatv(GL_ZOOM_Y, &zoom[1]);
+    glPixelZoom(static_cast<GLfloat>(textScale), static_cast<GLfloat>(textScale));
     glDrawPixels(8, 8, GL_GREEN, type, pixels);
-    glPixelZoom(1, 1);
+    glPixelZoom(zoom[0], zoom[1]);
 }
 
 // The quads modulate the atlas by their colour: a cell keeps its texels (opaque, so blending leaves them as they
@@ -137,7 +145,7 @@ void drawBatch() {
 
 // Primitives of boxes and lines: on the batched path through the white texel, else in immediate mode.
 void drawPrimitives(GLenum mode, const OverlayVertex* primitiveCorners, int cornerCount) {
-    if (cellPath == batchedCells) {
+    if (batching()) {
         reserve(mode, static_cast<std::size_t>(cornerCount));
         const AtlasCell white = whiteAtlasCell();
         const float s = (static_cast<float>(white.column) + 0.5f) / atlasWidth;
@@ -157,20 +165,21 @@ void drawPrimitives(GLenum mode, const OverlayVertex* primitiveCorners, int corn
     glEnd();
 }
 
-// Inside the overlay pass its state is in place; anywhere else the batch sets up the same state for itself.
+// Held, the overlay pass's state is in place; released, a control of the application's own is drawing, so the
+// batch sets up the overlay's state for itself.
 
 }  // namespace
 
 CellPath& cellPath = path;
 
 void drawGlyphCell(float x, float y, char c) {
-    if (cellPath == perCharacterCells) return drawPixelsAt(x, y, GL_FLOAT, glyphImage(c));
+    if (!batching()) return drawPixelsAt(x, y, GL_FLOAT, glyphImage(c));
     appendCell(x, y, glyphAtlasCell(c));
 }
 
 void drawIconCell(float x, float y, const unsigned char* pixels) {
     AtlasCell cell{};
-    if (cellPath == batchedCells && iconAtlasCell(pixels, cell)) return appendCell(x, y, cell);
+    if (batching() && iconAtlasCell(pixels, cell)) return appendCell(x, y, cell);
     flushOverlay();  // an icon the atlas has no room for keeps its place in the drawing order
     drawPixelsAt(x, y, GL_UNSIGNED_BYTE, pixels);
 }
@@ -184,11 +193,16 @@ void flushOverlay() {
     if (held) {
         drawBatch();
     } else {
-        const OverlayState state(projection, viewport[2], viewport[3]);
+        const OverlayState state(projection, viewport);
         drawBatch();
     }
     count = 0;
     runCount = 0;
+}
+
+void openOverlayPass(bool open) {
+    holdOverlay(open);
+    passOpen = open;
 }
 
 void holdOverlay(bool hold) {

@@ -2,7 +2,9 @@
 // the library, not installed.
 #pragma once
 
-// Inside the overlay pass the batch waits for flushOverlay; outside it each drawing call flushes its own.
+// The overlay pass opens the batch and holds it for the toolkit's own controls; a control of the application's
+// own draws with the batch released, each drawing call flushing its own. Outside the pass nothing is batched.
+void openOverlayPass(bool open);
 void holdOverlay(bool hold);
 void flushUnlessHeld();
 
