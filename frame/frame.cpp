@@ -66,7 +66,7 @@ const GLfloat overlayYellow[4] = {1, 1, 0, 0.5f};
 // One glyph cell in view units, computed in double and stored as a float.
 float cellSizeFor(int width, int height) { return static_cast<float>(2.0 / std::min(width, height) * 8 * textScale); }
 
-// The toolkit's own controls draw through the batch alone (the slider flushes it before its line).
+// The toolkit's own controls draw through the batch alone, with no GL calls of their own.
 bool drawsThroughBatch(const Widget& widget) {
     const std::type_info& type = typeid(widget);
     return type == typeid(Label) || type == typeid(Button) || type == typeid(TextInput) || type == typeid(ListBox) ||

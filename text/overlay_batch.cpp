@@ -165,9 +165,6 @@ void drawPrimitives(GLenum mode, const OverlayVertex* primitiveCorners, int corn
     glEnd();
 }
 
-// Held, the overlay pass's state is in place; released, a control of the application's own is drawing, so the
-// batch sets up the overlay's state for itself.
-
 }  // namespace
 
 CellPath& cellPath = path;
@@ -188,6 +185,8 @@ void drawQuads(const OverlayVertex* quadCorners, int cornerCount) { drawPrimitiv
 
 void drawLines(const OverlayVertex* lineCorners, int cornerCount) { drawPrimitives(GL_LINES, lineCorners, cornerCount); }
 
+// Held, the overlay pass's state is in place; released, a control of the application's own is drawing, so the
+// batch sets up the overlay's state for itself.
 void flushOverlay() {
     if (count == 0) return;
     if (held) {

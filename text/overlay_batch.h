@@ -1,13 +1,14 @@
 // The overlay's opaque 8x8 cells (glyphs and icons) and its boxes, drawn in order: on the batched path as one
 // array of quads over the glyph atlas, on the per-character reference path with one glRasterPos and
-// one glDrawPixels a cell and immediate-mode boxes. Both paths give the same pixels.
+// one glDrawPixels a cell and immediate-mode boxes. Both paths give the same pixels. Outside the overlay pass
+// every call draws the reference way, at once.
 #pragma once
 
 #include "../frame/api.h"
 
 enum CellPath { batchedCells, perCharacterCells };
 
-// How the overlay is drawn; batched by default.
+// How the overlay pass draws; batched by default.
 ZVK_API extern CellPath& cellPath;
 
 // The cell of the byte c, or of an icon's 64 green values (bottom row first), with its lower-left corner at
