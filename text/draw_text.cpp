@@ -8,22 +8,8 @@
 #include <cstring>
 
 #include "../frame/frame.h"
-#include "overlay_batch.h"
 #include "overlay_pass.h"
 #include "text_layout.h"
-
-namespace {
-
-// One cell per character, rightward from the lower-left corner (x, y), the offset accumulated in float.
-void drawLine(float x, float y, const char* chars, int count) {
-    float dx = 0;
-    for (int p = 0; p < count; ++p) {
-        drawGlyphCell(x + dx, y, chars[p]);
-        dx += cellSize;
-    }
-}
-
-}  // namespace
 
 void drawText(float x, float y, float width, float height, const char* text, int length) {
     // Saved by hand rather than pushed: the application may have filled the attribute stack.
@@ -36,7 +22,7 @@ void drawText(float x, float y, float width, float height, const char* text, int
     float dy = -cellSize;
     for (int i = 0; i < end;) {
         const WrappedLine line = wrapLine(text, i, end, perLine);
-        drawLine(x, y + dy, text + i, line.end - i);
+        drawGlyphLine(x, y + dy, text + i, line.end - i);
         dy -= cellSize;
         // A line that moved nothing on (no room and no space to swallow) would repeat for ever.
         if (!(std::fabs(dy) <= height) || line.next == i) break;

@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -12,6 +13,7 @@
 #include "../frame/overlay_state.h"
 #include "font.h"
 #include "glyph_atlas.h"
+#include "run_cache.h"
 
 namespace {
 
@@ -92,19 +94,43 @@ void reserve(GLenum mode, std::size_t size) {
 
 void append(const BatchCorner& corner) { corners[count++] = corner; }
 
-void appendCell(float x, float y, AtlasCell cell) {
-    reserve(GL_QUADS, 4);
-    const RasterPixel corner = rasterPixel(x, y);
-    if (!corner.valid) return;  // as glDrawPixels skips an invalid raster position
-    const int side = 8 * textScale;
-    const float left = viewX(corner.x), right = viewX(corner.x + side);
-    const float bottom = viewY(corner.y), top = viewY(corner.y + side);
-    const float u0 = static_cast<float>(cell.column) / atlasWidth, u1 = static_cast<float>(cell.column + 8) / atlasWidth;
-    const float v0 = static_cast<float>(cell.row) / atlasHeight, v1 = static_cast<float>(cell.row + 8) / atlasHeight;
+// A quad of opaque texels with its lower-left corner on the pixel: width x height pixels showing the atlas's
+// texels from `texels`, each texel a textScale x textScale block.
+void appendTexels(RasterPixel corner, int width, int height, AtlasCell texels) {
+    const float left = viewX(corner.x), right = viewX(corner.x + width);
+    const float bottom = viewY(corner.y), top = viewY(corner.y + height);
+    const float u0 = static_cast<float>(texels.column) / atlasWidth;
+    const float u1 = static_cast<float>(texels.column + width / textScale) / atlasWidth;
+    const float v0 = static_cast<float>(texels.row) / atlasHeight;
+    const float v1 = static_cast<float>(texels.row + height / textScale) / atlasHeight;
     append({left, bottom, -1, 1, 1, 1, 1, u0, v0});  // counter-clockwise, so back-face culling keeps it
     append({right, bottom, -1, 1, 1, 1, 1, u1, v0});
     append({right, top, -1, 1, 1, 1, 1, u1, v1});
     append({left, top, -1, 1, 1, 1, 1, u0, v1});
+}
+
+void appendCell(float x, float y, AtlasCell cell) {
+    reserve(GL_QUADS, 4);
+    const RasterPixel corner = rasterPixel(x, y);
+    if (!corner.valid) return;  // as glDrawPixels skips an invalid raster position
+    appendTexels(corner, 8 * textScale, 8 * textScale, cell);
+}
+
+// The cells of a run as one quad over its strip, where each cell's raster position is valid and the cells lie
+// side by side, one cell's width apart, as they do unless a window coordinate rounds the other way; false, with
+// nothing drawn, otherwise.
+bool appendRun(const float* xs, float y, const char* bytes, int count) {
+    reserve(GL_QUADS, 4);
+    const int side = 8 * textScale;
+    const RasterPixel first = rasterPixel(xs[0], y);
+    for (int k = 0; k < count; ++k) {
+        const RasterPixel cell = rasterPixel(xs[k], y);
+        if (!cell.valid || cell.y != first.y || cell.x != first.x + k * side) return false;
+    }
+    AtlasCell strip{};
+    if (!runStripOf(bytes, count, strip)) return false;
+    appendTexels(first, count * side, side, strip);
+    return true;
 }
 
 // One glDrawPixels at the raster position, each pixel zoomed to textScale x textScale; the zoom is given back.
@@ -126,6 +152,7 @@ void drawBatch() {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, glyphAtlasTexture());
     uploadNewIcons();
+    uploadNewRuns();
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
@@ -174,6 +201,17 @@ void drawGlyphCell(float x, float y, char c) {
     appendCell(x, y, glyphAtlasCell(c));
 }
 
+void drawGlyphLine(float x, float y, const char* chars, int count) {
+    float dx = 0;
+    for (int first = 0; first < count; first += runLength) {
+        const int length = std::min(runLength, count - first);
+        float xs[runLength];
+        for (int k = 0; k < length; ++k, dx += cellSize) xs[k] = x + dx;
+        if (length > 1 && batching() && appendRun(xs, y, chars + first, length)) continue;
+        for (int k = 0; k < length; ++k) drawGlyphCell(xs[k], y, chars[first + k]);
+    }
+}
+
 void drawIconCell(float x, float y, const unsigned char* pixels) {
     AtlasCell cell{};
     if (batching() && iconAtlasCell(pixels, cell)) return appendCell(x, y, cell);
@@ -201,6 +239,7 @@ void flushOverlay() {
 
 void openOverlayPass(bool open) {
     holdOverlay(open);
+    if (open) startRunPass();
     passOpen = open;
 }
 
@@ -208,6 +247,8 @@ void holdOverlay(bool hold) {
     flushOverlay();  // what waits is drawn under the state it waited in
     held = hold;
 }
+
+bool overlayHeld() { return batching() && held; }
 
 void flushUnlessHeld() {
     if (!held) flushOverlay();

@@ -90,8 +90,7 @@ void ListBox::draw() {
     blinkPhase = 1 - blinkPhase;
     const ListBoxLayout area = layoutOf(*this);
     const Rect& list = area.list;
-    drawFrame();
-    drawBlackArea(list.left, list.bottom(), list.right(), list.top);
+    drawFrameWithBlackArea(list.left, list.bottom(), list.right(), list.top);
     drawText(area.caption.left, area.caption.top, area.caption.width, 0, caption.c_str(), static_cast<int>(caption.size()));
     drawIcon(area.upArrow.left, area.upArrow.bottom(), upArrowImage);
     drawIcon(area.downArrow.left, area.downArrow.bottom(), downArrowImage);

@@ -55,8 +55,7 @@ void TextView::draw() {
     const Rect& text = area.text;
     const int len = static_cast<int>(caption.size());
     const int N = charsPerLine(text.width, len + 1);  // more than the caption holds still skips no line
-    drawFrame();
-    drawBlackArea(text.left, text.bottom(), text.right(), text.top);
+    drawFrameWithBlackArea(text.left, text.bottom(), text.right(), text.top);
     // Skip scrollLines lines while a full line remains, undoing one surplus skip per frame; with no room for a
     // character there is no line to skip and no text to show.
     int start = N > 0 ? 0 : len;

@@ -17,6 +17,8 @@ public:
 
     // The translucent box with bevelled walls, in the current colour.
     void drawFrame() const;
+    // The box, then drawBlackArea's opaque black on it: the same pixels as the two calls, drawn faster.
+    void drawFrameWithBlackArea(float areaLeft, float areaBottom, float areaRight, float areaTop) const;
 
     float left;
     float top;
@@ -29,4 +31,7 @@ protected:
     ~Widget();
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
+
+private:
+    void drawBox(const float* hole) const;
 };
