@@ -1,5 +1,5 @@
-// Glyph and icon cells on both paths: the same pixels at every window size and position, the raster rounding,
-// cells outside the view volume, the text scale, and the font's rows.
+// Glyph and icon cells on both paths: the same pixels at every window size and position, runs of text however many
+// and however they change, the raster rounding, cells outside the view volume, the text scale, and the font's rows.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -161,6 +161,24 @@ TEST_F(Cells, ACellWhoseCornerLiesOutsideTheViewVanishesAndOneRunningPastTheEdge
                 for (int x = 0; x < image.width; ++x) green += image.at(x, y) == Rgb{0, 255, 0};
             EXPECT_EQ(green, k.painted) << k.what << (path == batchedCells ? ", batched" : ", per character");
         }
+}
+
+TEST_F(Cells, MoreRunsThanTheAtlasHoldsAndRunsThatChangeFromPassToPassShowTheirOwnGlyphs) {
+    // Each pass 300 texts, more than the atlas keeps runs of, and a line of several runs; each pass other texts, so
+    // the strips of the pass before are given to new runs.
+    for (int pass = 0; pass < 3; ++pass) {
+        const auto paint = [pass] {
+            for (int i = 0; i < 300; ++i) {
+                const std::string text = std::to_string(1000 * pass + 7 * i) + "x";
+                const float x = -1.3f + static_cast<float>(i % 12) * 0.22f, y = 0.97f - static_cast<float>(i / 12) * 0.075f;
+                drawText(x, y, 8 * cellSize, 0, text.c_str(), static_cast<int>(text.size()));
+            }
+            const std::string line = "Forty bytes of text, in three runs " + std::to_string(pass) + "....";
+            drawText(-1.3f, -0.9f, 60 * cellSize, 0, line.c_str(), static_cast<int>(line.size()));
+        };
+        const Image reference = frameOn(perCharacterCells, paint);
+        EXPECT_EQ(frameOn(batchedCells, paint).rgb, reference.rgb) << "pass " << pass;
+    }
 }
 
 TEST_F(Cells, EveryByteShowsTheFontsRowsOnBothPaths) {
