@@ -62,6 +62,9 @@ struct MouseEvent {
 
 bool isWheel(int button) { return button == wheelUpButton || button == wheelDownButton; }
 
+// The point lies on the control's rectangle, edges included.
+bool hits(const Widget& widget, ViewPoint p) { return hitRect(p.x, p.y, widget.left, widget.top, widget.width, widget.height); }
+
 }  // namespace
 
 bool registerWidget(Widget* widget) {
@@ -119,7 +122,7 @@ Widget* controlAt(int px, int py) {
         Widget* found;
     } search{pixelToView(px, py), nullptr};
     forEachShownWidget([&search](Widget& widget) {
-        if (hitRect(search.at.x, search.at.y, widget.left, widget.top, widget.width, widget.height)) search.found = &widget;
+        if (hits(widget, search.at)) search.found = &widget;
     });
     return search.found;
 }
@@ -166,8 +169,7 @@ void routeMouse(int button, int state, int px, int py) {
     } else {
         const MouseEvent event{button, state, pixelToView(px, py)};
         forEachShownWidget([&event](Widget& widget) {
-            if (hitRect(event.at.x, event.at.y, widget.left, widget.top, widget.width, widget.height))
-                widget.onMouse(event.button, event.state, event.at.x, event.at.y);
+            if (hits(widget, event.at)) widget.onMouse(event.button, event.state, event.at.x, event.at.y);
         });
     }
     if (mouseHook) mouseHook(button, state, px, py);

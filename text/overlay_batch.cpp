@@ -123,7 +123,8 @@ bool appendRun(const float* xs, float y, const char* bytes, int count) {
     reserve(GL_QUADS, 4);
     const int side = 8 * textScale;
     const RasterPixel first = rasterPixel(xs[0], y);
-    for (int k = 0; k < count; ++k) {
+    if (!first.valid) return false;
+    for (int k = 1; k < count; ++k) {
         const RasterPixel cell = rasterPixel(xs[k], y);
         if (!cell.valid || cell.y != first.y || cell.x != first.x + k * side) return false;
     }
