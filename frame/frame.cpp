@@ -5,22 +5,17 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <typeinfo>
 
 #include "../text/overlay_batch.h"
 #include "../text/overlay_pass.h"
 #include "../text/font.h"
 #include "../text/glyph_atlas.h"
-#include "../widgets/button.h"
-#include "../widgets/list_box.h"
-#include "../widgets/slider.h"
-#include "../widgets/text_input.h"
-#include "../widgets/text_view.h"
 #include "colour_guard.h"
 #include "gl_procs.h"
 #include "overlay_state.h"
 #include "platform.h"
 #include "registry.h"
+#include "../widgets/widget.h"
 
 namespace {
 
@@ -66,13 +61,6 @@ const GLfloat overlayYellow[4] = {1, 1, 0, 0.5f};
 // One glyph cell in view units, computed in double and stored as a float.
 float cellSizeFor(int width, int height) { return static_cast<float>(2.0 / std::min(width, height) * 8 * textScale); }
 
-// The toolkit's own controls draw through the batch alone, with no GL calls of their own.
-bool drawsThroughBatch(const Widget& widget) {
-    const std::type_info& type = typeid(widget);
-    return type == typeid(Label) || type == typeid(Button) || type == typeid(TextInput) || type == typeid(ListBox) ||
-           type == typeid(Slider) || type == typeid(TextView);
-}
-
 // Every control in registration order, over whatever state the scene left, which is given back afterwards. The
 // controls' cells and boxes wait in one batch, and their strings in one echo, until all are drawn.
 void drawOverlay() {
@@ -83,7 +71,7 @@ void drawOverlay() {
     holdEcho();
     forEachShownWidget([&window](Widget& widget) {
         glColor4fv(&widget == widgetRegistry.hovered ? overlayYellow : overlayGreen);
-        if (drawsThroughBatch(widget)) return widget.draw();
+        if (widget.drawsThroughBatch()) return widget.draw();
         // A control of the application's own may draw with GL calls of its own: it draws unbatched, in order,
         // and whatever state it leaves is taken back before the next control.
         holdOverlay(false);

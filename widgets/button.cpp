@@ -41,3 +41,5 @@ void Button::draw() {
     drawFrame();
     drawText(line.left, line.top, line.width, line.height, caption.c_str(), static_cast<int>(caption.size()));
 }
+
+bool Button::drawsThroughBatch() const { return isExactly(*this); }

@@ -10,6 +10,7 @@ public:
     void onMouse(int button, int state, float x, float y) override;
     void onKey(unsigned char key, int x, int y) override;
     void draw() override;
+    bool drawsThroughBatch() const override;
 
     void (*pressCallback)();  // null: a press does nothing
 };

@@ -12,3 +12,5 @@ Label::~Label() = default;
 void Label::draw() {
     drawText(left, top - cellSize, width, 0, caption.c_str(), static_cast<int>(caption.size()));
 }
+
+bool Label::drawsThroughBatch() const { return isExactly(*this); }

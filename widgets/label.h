@@ -11,6 +11,7 @@ public:
     virtual ~Label();
 
     void draw() override;
+    bool drawsThroughBatch() const override;
 
     std::string caption;
 };

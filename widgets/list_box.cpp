@@ -104,3 +104,5 @@ void ListBox::draw() {
         drawText(list.left, y, list.width, 0, items[i].c_str(), static_cast<int>(items[i].size()));
     }
 }
+
+bool ListBox::drawsThroughBatch() const { return isExactly(*this); }

@@ -17,6 +17,7 @@ public:
     void onSpecialKey(int key, int x, int y) override;
     void onKey(unsigned char key, int x, int y) override;
     void draw() override;
+    bool drawsThroughBatch() const override;
     void onWheel(int lines) override;  // scrolls like the arrow cells
 
     std::vector<std::string> items;                  // in the order added

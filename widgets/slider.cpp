@@ -53,3 +53,5 @@ void Slider::draw() {
     drawLines(line, 2);
     drawIcon(track.left + value * track.width, track.bottom(), markerImage);  // the marker's lower-left corner
 }
+
+bool Slider::drawsThroughBatch() const { return isExactly(*this); }

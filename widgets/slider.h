@@ -15,6 +15,7 @@ public:
     void onMouse(int button, int state, float x, float y) override;
     void onSpecialKey(int key, int x, int y) override;
     void draw() override;
+    bool drawsThroughBatch() const override;
 
     float value;                   // in [0, 1]
     void (*changeCallback)(float);  // null: changes are not reported

@@ -61,3 +61,5 @@ void TextInput::draw() {
     if (5 * cellSize < height) drawText(prompt.left, prompt.top, prompt.width, prompt.height, caption.c_str(), static_cast<int>(caption.size()));
     drawText(field.left, field.top, field.width, field.height, text.get(), length);
 }
+
+bool TextInput::drawsThroughBatch() const { return isExactly(*this); }

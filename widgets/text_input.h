@@ -15,6 +15,7 @@ public:
     void onSpecialKey(int key, int x, int y) override;
     void onKey(unsigned char key, int x, int y) override;
     void draw() override;
+    bool drawsThroughBatch() const override;
 
     int maxLength;                                    // size of the text buffer, the terminating zero included
     int length;                                       // characters in text; text[length] is 0

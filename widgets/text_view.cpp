@@ -70,3 +70,5 @@ void TextView::draw() {
     drawIcon(area.upArrow.left, area.upArrow.bottom(), upArrowImage);
     drawIcon(area.downArrow.left, area.downArrow.bottom(), downArrowImage);
 }
+
+bool TextView::drawsThroughBatch() const { return isExactly(*this); }

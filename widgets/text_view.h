@@ -12,6 +12,7 @@ public:
     void onMouse(int button, int state, float x, float y) override;
     void onSpecialKey(int key, int x, int y) override;
     void draw() override;
+    bool drawsThroughBatch() const override;
     void onWheel(int lines) override;  // scrolls like the arrow cells
 
     int scrollLines;  // wrapped lines skipped at the top; draw lowers a count the text cannot honour

@@ -36,6 +36,7 @@ void Widget::onSpecialKey(int, int, int) {}
 void Widget::onKey(unsigned char, int, int) {}
 void Widget::draw() { drawFrame(); }
 void Widget::onWheel(int) {}
+bool Widget::drawsThroughBatch() const { return false; }
 
 void Widget::drawFrame() const { drawBox(nullptr); }
 

@@ -1,0 +1,1 @@
+# What the Windows build needs beyond the common one.
