@@ -1,4 +1,4 @@
-# Installs the library, its headers under include/zvk/, a CMake package with the imported target zvk::zvk,
+# Installs the library, its public headers under include/zvk/, a CMake package with the imported target zvk::zvk,
 # and a pkg-config file.
 include(CMakePackageConfigHelpers)
 
@@ -7,12 +7,8 @@ install(TARGETS zvk EXPORT zvkTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
-install(DIRECTORY frame text widgets geometry
-  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/zvk
-  FILES_MATCHING PATTERN "*.h"
-  # internal to the toolkit and its demo
-  PATTERN "rounding.h" EXCLUDE PATTERN "overlay_state.h" EXCLUDE PATTERN "gl_procs.h" EXCLUDE PATTERN "platform.h" EXCLUDE
-  PATTERN "glyph_atlas.h" EXCLUDE PATTERN "overlay_pass.h" EXCLUDE)
+# The public headers are exactly those under include/; the internal ones lie beside the sources.
+install(DIRECTORY include/zvk DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(EXPORT zvkTargets NAMESPACE zvk:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/zvk)
 
 configure_package_config_file(cmake/zvkConfig.cmake.in ${PROJECT_BINARY_DIR}/zvkConfig.cmake

@@ -1,8 +1,8 @@
 // The demo's entry point: the window, unit-buffered output, the scene's hooks, the menu, the main loop.
 #include <cstdio>
 
-#include "frame/frame.h"
-#include "frame/platform.h"
+#include <zvk/frame/frame.h>
+#include "console.h"
 #include "guard.h"
 #include "menu.h"
 #include "scene.h"

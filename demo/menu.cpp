@@ -4,13 +4,13 @@
 #include <cstdio>
 #include <iostream>
 
-#include "frame/platform.h"
-#include "text/cp1251.h"
-#include "widgets/button.h"
-#include "widgets/list_box.h"
-#include "widgets/slider.h"
-#include "widgets/text_input.h"
-#include "widgets/text_view.h"
+#include "console.h"
+#include <zvk/text/cp1251.h>
+#include <zvk/widgets/button.h>
+#include <zvk/widgets/list_box.h>
+#include <zvk/widgets/slider.h>
+#include <zvk/widgets/text_input.h>
+#include <zvk/widgets/text_view.h>
 
 namespace {
 

@@ -1,30 +1,21 @@
-// The GLUT window: start-up, the display pass with the overlay, the timer and the projection.
-#include "frame.h"
+// The GLUT window: start-up, the hook slots, the timer and the reshape.
+#include <zvk/frame/frame.h>
 
 #include <GL/glut.h>
 
-#include <algorithm>
 #include <cstdlib>
 
-#include "../text/overlay_batch.h"
-#include "../text/overlay_pass.h"
+#include "../overlay/gl_procs.h"
+#include "../overlay/glyph_atlas.h"
 #include "../text/font.h"
-#include "../text/glyph_atlas.h"
-#include "colour_guard.h"
-#include "gl_procs.h"
-#include "overlay_state.h"
+#include "../view/view_setup.h"
+#include "callbacks.h"
 #include "platform.h"
-#include "registry.h"
-#include "../widgets/widget.h"
 
 namespace {
 
-// The frame's state and hook slots, reached through the public references below.
+// The frame's period and hook slots, reached through the public references below.
 struct FrameState {
-    int windowWidth = 0;
-    int windowHeight = 0;
-    float cellSize = 0;
-    int textScale = 1;
     int timerPeriod = 50;
     void (*displayHook)() = nullptr;
     void (*timerHook)(int) = nullptr;
@@ -34,15 +25,10 @@ struct FrameState {
     void (*mouseHook)(int, int, int, int) = nullptr;
     void (*passiveMotionHook)(int, int) = nullptr;
     void (*swapHook)() = nullptr;
-    GLfloat projection[16] = {};  // the frame's projection, loaded at every reshape and again by the overlay pass
 } frameState;
 
 }  // namespace
 
-int& windowWidth = frameState.windowWidth;
-int& windowHeight = frameState.windowHeight;
-float& cellSize = frameState.cellSize;
-const int& textScale = frameState.textScale;
 int& timerPeriod = frameState.timerPeriod;
 void (*&displayHook)() = frameState.displayHook;
 void (*&timerHook)(int) = frameState.timerHook;
@@ -52,40 +38,6 @@ void (*&specialHook)(int, int, int) = frameState.specialHook;
 void (*&mouseHook)(int, int, int, int) = frameState.mouseHook;
 void (*&passiveMotionHook)(int, int) = frameState.passiveMotionHook;
 void (*&swapHook)() = frameState.swapHook;
-
-namespace {
-
-const GLfloat overlayGreen[4] = {0, 1, 0, 0.5f};
-const GLfloat overlayYellow[4] = {1, 1, 0, 0.5f};
-
-// One glyph cell in view units, computed in double and stored as a float.
-float cellSizeFor(int width, int height) { return static_cast<float>(2.0 / std::min(width, height) * 8 * textScale); }
-
-// Every control in registration order, over whatever state the scene left, which is given back afterwards. The
-// controls' cells and boxes wait in one batch, and their strings in one echo, until all are drawn.
-void drawOverlay() {
-    const GLint window[4] = {0, 0, windowWidth, windowHeight};
-    const OverlayState state(frameState.projection, window);
-    const ColourGuard colour;
-    openOverlayPass(true);
-    holdEcho();
-    forEachShownWidget([&window](Widget& widget) {
-        glColor4fv(&widget == widgetRegistry.hovered ? overlayYellow : overlayGreen);
-        if (widget.drawsThroughBatch()) return widget.draw();
-        // A control of the application's own may draw with GL calls of its own: it draws unbatched, in order,
-        // and whatever state it leaves is taken back before the next control.
-        holdOverlay(false);
-        {
-            const OverlayState own(frameState.projection, window);
-            widget.draw();
-        }
-        holdOverlay(true);
-    });
-    openOverlayPass(false);
-    releaseEcho();
-}
-
-}  // namespace
 
 void initFrame(const char* title, int* argc, char** argv) {
     // Every text of the toolkit is Windows-1251, so keys must arrive as Windows-1251 bytes.
@@ -124,21 +76,6 @@ void setLight(GLenum light, const float* position, const float* colour) {
     glEnable(light);
 }
 
-void setTextScale(int scale) {
-    frameState.textScale = std::clamp(scale, 1, 4);
-    if (windowWidth > 0) cellSize = cellSizeFor(windowWidth, windowHeight);
-}
-
-void displayFrame() {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    if (displayHook) displayHook();
-    drawOverlay();
-    if (swapHook) swapHook();
-    glutSwapBuffers();
-}
-
 void tickFrame(int value) {
     if (timerHook) timerHook(value);
     glutPostRedisplay();
@@ -146,21 +83,10 @@ void tickFrame(int value) {
 }
 
 void reshapeFrame(int width, int height) {
-    if (height == 0) height = 1;
-    if (width == 0) width = 1;
-    glViewport(0, 0, width, height);
+    resizeView(width, height);
+    glViewport(0, 0, windowWidth, windowHeight);
     glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    windowWidth = width;
-    windowHeight = height;
-    const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    const float X = width >= height ? aspect : 1.0f;
-    const float Y = width >= height ? 1.0f : 1.0f / aspect;
-    // Perspective with view units exact at depth -1: (x, y, z, w) -> (x/X, y/Y, -z - w, -z).
-    const GLfloat projection[16] = {1 / X, 0, 0, 0, 0, 1 / Y, 0, 0, 0, 0, -1, -1, 0, 0, -1, 0};
-    std::copy(projection, projection + 16, frameState.projection);
-    glLoadMatrixf(projection);
+    glLoadMatrixf(viewProjection());
     glMatrixMode(GL_MODELVIEW);
-    cellSize = cellSizeFor(width, height);
-    if (reshapeHook) reshapeHook(width, height);
+    if (reshapeHook) reshapeHook(windowWidth, windowHeight);
 }

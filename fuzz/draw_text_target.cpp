@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "frame/frame.h"
+#include <zvk/frame/frame.h>
 #include "fuzz_window.h"
 #include "input_reader.h"
-#include "text/draw_text.h"
+#include "frame/callbacks.h"
+#include <zvk/overlay/draw_text.h>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     openFuzzWindow("drawText fuzz");

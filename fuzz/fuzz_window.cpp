@@ -7,6 +7,7 @@
 
 #include "stdout_redirect.h"
 #include "test_window.h"
+#include "frame/callbacks.h"
 
 // Stands in for GLUT's swap: the driver still renders each frame, but no image goes to the X server, which would
 // take half of an input's time.

@@ -13,15 +13,17 @@
 #include "demo/menu.h"
 #include "demo/scene.h"
 #include "find_control.h"
-#include "frame/frame.h"
-#include "frame/registry.h"
+#include <zvk/frame/frame.h>
+#include <zvk/widgets/registry.h>
 #include "fuzz_window.h"
 #include "input_reader.h"
-#include "widgets/button.h"
-#include "widgets/list_box.h"
-#include "widgets/slider.h"
-#include "widgets/text_input.h"
-#include "widgets/text_view.h"
+#include "frame/callbacks.h"
+#include "widgets/widget_registry.h"
+#include <zvk/widgets/button.h>
+#include <zvk/widgets/list_box.h>
+#include <zvk/widgets/slider.h>
+#include <zvk/widgets/text_input.h>
+#include <zvk/widgets/text_view.h>
 
 namespace {
 

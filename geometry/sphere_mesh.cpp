@@ -1,5 +1,5 @@
 // Builds the sphere mesh: latitude rings, bands of triangles between them, the southern half mirrored.
-#include "sphere_mesh.h"
+#include <zvk/geometry/sphere_mesh.h>
 
 #include <algorithm>
 #include <climits>

@@ -10,14 +10,15 @@
 
 #include "demo/menu.h"
 #include "demo/scene.h"
-#include "frame/frame.h"
-#include "frame/registry.h"
+#include <zvk/frame/frame.h>
+#include <zvk/widgets/registry.h>
 #include "find_control.h"
 #include "gl_window.h"
 #include "stdout_redirect.h"
-#include "text/overlay_batch.h"
-#include "widgets/list_box.h"
-#include "widgets/text_input.h"
+#include "frame/callbacks.h"
+#include <zvk/overlay/cell_path.h>
+#include <zvk/widgets/list_box.h>
+#include <zvk/widgets/text_input.h>
 
 namespace {
 

@@ -6,11 +6,12 @@
 #include <array>
 #include <string>
 
-#include "frame/frame.h"
-#include "frame/registry.h"
+#include <zvk/frame/frame.h>
+#include <zvk/widgets/registry.h>
 #include "gl_window.h"
 #include "toolkit_test.h"
-#include "widgets/button.h"
+#include "frame/callbacks.h"
+#include <zvk/widgets/button.h>
 
 namespace {
 
@@ -42,7 +43,7 @@ TEST_F(ButtonInput, AnyMouseButtonGoingDownInsideEdgesIncludedPresses) {
     };
     for (const Case& c : cases) {
         presses = 0;
-        button.onMouse(c.button, c.state, c.x, c.y);
+        deliverMouse(c.button, c.state, {c.x, c.y});
         EXPECT_EQ(presses, c.presses) << "button " << c.button << " state " << c.state << " at " << c.x << "," << c.y;
     }
 }
@@ -58,7 +59,7 @@ TEST_F(ButtonInput, OnlyTheSpaceBarPresses) {
 
 TEST_F(ButtonTest, WithoutACallbackPressesDoNothing) {
     Button silent(0.25f, 0.25f, 0.5f, 0.25f, "Quiet", nullptr);
-    silent.onMouse(0, 0, 0, 0.25f);
+    deliverMouse(0, 0, {0, 0.25f});
     silent.onKey(' ', 0, 0);
     EXPECT_EQ(presses, 0);
 }
@@ -82,7 +83,7 @@ TEST_F(ButtonTest, CaptionIsCentredWithTheLengthHalvedAsAnInteger) {
 }
 
 TEST_F(ButtonInput, DrawLeavesTheColourAsItFoundInAnyWindow) {
-    EXPECT_TRUE(drawKeepsColour(button, {16.0f / 600, 1.5f}));  // the second leaves no room for a character
+    EXPECT_TRUE(drawKeepsColour(button, {600, 10}));  // the second leaves no room for a character
 }
 
 }  // namespace

@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/frame.h"
+#include <zvk/frame/frame.h>
 #include "gl_window.h"
-#include "text/overlay_batch.h"
-#include "text/draw_text.h"
-#include "text/echo.h"
-#include "widgets/icons.h"
-#include "widgets/widget.h"
+#include "frame/callbacks.h"
+#include <zvk/overlay/cell_path.h>
+#include <zvk/overlay/draw_text.h>
+#include <zvk/overlay/echo.h>
+#include <zvk/widgets/icons.h>
+#include <zvk/widgets/widget.h>
 
 namespace {
 

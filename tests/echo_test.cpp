@@ -5,12 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "frame/frame.h"
+#include <zvk/frame/frame.h>
 #include "gl_window.h"
 #include "stdout_redirect.h"
-#include "text/draw_text.h"
-#include "text/echo.h"
-#include "widgets/widget.h"
+#include <zvk/overlay/draw_text.h>
+#include <zvk/overlay/echo.h>
+#include <zvk/widgets/widget.h>
 
 namespace {
 

@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "frame/frame.h"
-#include "frame/registry.h"
+#include <zvk/frame/frame.h>
+#include <zvk/widgets/registry.h>
 #include "gl_window.h"
 #include "toolkit_test.h"
-#include "widgets/widget.h"
+#include "frame/callbacks.h"
+#include "widgets/widget_registry.h"
+#include <zvk/widgets/widget.h>
 
 namespace {
 

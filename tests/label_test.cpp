@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/frame.h"
+#include <zvk/frame/frame.h>
 #include "gl_window.h"
 #include "stdout_redirect.h"
-#include "text/cp1251.h"
-#include "widgets/label.h"
+#include <zvk/text/cp1251.h>
+#include <zvk/widgets/label.h>
 
 namespace {
 

@@ -8,11 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "frame/frame.h"
-#include "frame/registry.h"
+#include <zvk/frame/frame.h>
+#include <zvk/widgets/registry.h>
 #include "gl_window.h"
 #include "toolkit_test.h"
-#include "widgets/list_box.h"
+#include "frame/callbacks.h"
+#include <zvk/widgets/list_box.h>
 
 namespace {
 
@@ -200,7 +201,7 @@ TEST_F(ListBoxTest, AWheelNotchScrollsOneItemAndNeverChooses) {
 }
 
 TEST_F(ListBoxTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
-    EXPECT_TRUE(drawKeepsColour(box, {16.0f / 600, 0.4f}));  // the second leaves no room for a character
+    EXPECT_TRUE(drawKeepsColour(box, {600, 40}));  // the second leaves no room for a character
 }
 
 }  // namespace

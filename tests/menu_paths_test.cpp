@@ -5,11 +5,12 @@
 
 #include "demo/menu.h"
 #include "demo/scene.h"
-#include "frame/frame.h"
-#include "frame/registry.h"
+#include <zvk/frame/frame.h>
+#include <zvk/widgets/registry.h>
 #include "gl_window.h"
 #include "stdout_redirect.h"
-#include "text/overlay_batch.h"
+#include "frame/callbacks.h"
+#include <zvk/overlay/cell_path.h>
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "demo_driver.h"
-#include "text/cp1251.h"
+#include <zvk/text/cp1251.h>
 
 namespace {
 

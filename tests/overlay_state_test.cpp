@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "demo/menu.h"
-#include "frame/frame.h"
+#include <zvk/frame/frame.h>
 #include "find_control.h"
-#include "frame/registry.h"
+#include <zvk/widgets/registry.h>
 #include "gl_window.h"
-#include "widgets/label.h"
-#include "widgets/list_box.h"
+#include "frame/callbacks.h"
+#include "widgets/widget_registry.h"
+#include <zvk/widgets/label.h>
+#include <zvk/widgets/list_box.h>
 
 namespace {
 

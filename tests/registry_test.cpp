@@ -11,11 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "frame/frame.h"
-#include "frame/registry.h"
+#include <zvk/frame/frame.h>
+#include <zvk/widgets/registry.h>
 #include "toolkit_test.h"
-#include "widgets/text_input.h"
-#include "widgets/widget.h"
+#include "frame/callbacks.h"
+#include "view/view_setup.h"
+#include "widgets/widget_registry.h"
+#include <zvk/widgets/text_input.h>
+#include <zvk/widgets/widget.h>
 
 namespace {
 
@@ -38,8 +41,7 @@ class Routing : public ToolkitTest {
 protected:
     void SetUp() override {
         events.clear();
-        windowWidth = 800;
-        windowHeight = 600;
+        resizeView(800, 600);
         keyboardHook = [](unsigned char key, int, int) { events.push_back("hook key " + std::to_string(key)); };
         specialHook = [](int key, int, int) { events.push_back("hook special " + std::to_string(key)); };
     }
@@ -140,8 +142,7 @@ TEST_F(Routing, PassiveMotionHighlightsTheLastControlUnderThePointerAndKeepsIt) 
 TEST_F(Routing, AOnePixelShortSideReachesNoControl) {
     Probe a("A", 0, 0, 1, 1);
     for (auto [w, h] : {std::pair{800, 1}, std::pair{1, 600}, std::pair{1, 1}}) {
-        windowWidth = w;
-        windowHeight = h;
+        resizeView(w, h);
         routeMouse(0, 0, 0, 0);
         routePassiveMotion(0, 0);
     }

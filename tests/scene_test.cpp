@@ -6,9 +6,10 @@
 
 #include "demo/guard.h"
 #include "demo/scene.h"
-#include "frame/frame.h"
+#include <zvk/frame/frame.h>
 #include "gl_window.h"
 #include "toolkit_test.h"
+#include "frame/callbacks.h"
 
 namespace {
 

@@ -8,11 +8,13 @@
 #include <limits>
 #include <vector>
 
-#include "frame/frame.h"
-#include "frame/registry.h"
+#include <zvk/frame/frame.h>
+#include <zvk/widgets/registry.h>
 #include "gl_window.h"
 #include "toolkit_test.h"
-#include "widgets/slider.h"
+#include "frame/callbacks.h"
+#include "widgets/widget_registry.h"
+#include <zvk/widgets/slider.h>
 
 namespace {
 
@@ -49,18 +51,18 @@ TEST_F(SliderTest, EveryMouseEventInsideSetsTheValueFromXAndReportsIt) {
         {1, 1, -0.25f, 0.5f, 0.25f},  // in the caption rows, on the top edge
     };
     for (const Case& c : cases) {
-        slider.onMouse(c.button, c.state, c.x, c.y);
+        deliverMouse(c.button, c.state, {c.x, c.y});
         EXPECT_EQ(slider.value, c.value) << c.x << "," << c.y;
         ASSERT_FALSE(reported.empty());
         EXPECT_EQ(reported.back(), c.value);
     }
     EXPECT_EQ(reported.size(), 4u);
-    slider.onMouse(0, 0, 0.5001f, 0.25f);
-    slider.onMouse(0, 0, 0, -0.0001f);
+    deliverMouse(0, 0, {0.5001f, 0.25f});
+    deliverMouse(0, 0, {0, -0.0001f});
     EXPECT_EQ(slider.value, 0.25f) << "outside";
     EXPECT_EQ(reported.size(), 4u);
     slider.changeCallback = nullptr;
-    slider.onMouse(0, 0, 0, 0.25f);
+    deliverMouse(0, 0, {0, 0.25f});
     EXPECT_EQ(slider.value, 0.5f) << "without a callback";
 }
 
@@ -126,7 +128,7 @@ TEST_F(SliderTest, TrackLineIsDrawnInTheOverlayColourAndNoBox) {
 }
 
 TEST_F(SliderTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
-    EXPECT_TRUE(drawKeepsColour(slider, {16.0f / 600, 1.5f}));  // the second leaves no room for a character
+    EXPECT_TRUE(drawKeepsColour(slider, {600, 10}));  // the second leaves no room for a character
 }
 
 }  // namespace

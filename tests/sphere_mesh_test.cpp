@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "../geometry/rounding.h"
-#include "../geometry/sphere_mesh.h"
+#include <zvk/geometry/sphere_mesh.h>
 
 using Triangle = std::array<int, 3>;
 

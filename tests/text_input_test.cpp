@@ -9,12 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "frame/frame.h"
-#include "frame/registry.h"
+#include <zvk/frame/frame.h>
+#include <zvk/widgets/registry.h>
 #include "gl_window.h"
 #include "toolkit_test.h"
-#include "text/cp1251.h"
-#include "widgets/text_input.h"
+#include "frame/callbacks.h"
+#include "widgets/widget_registry.h"
+#include <zvk/text/cp1251.h>
+#include <zvk/widgets/text_input.h>
 
 namespace {
 
@@ -119,7 +121,7 @@ TEST_F(TextInputTest, TypedTextLiesOnABlackFieldOneCellInsideTheBottomCorners) {
 
 TEST_F(TextInputTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
     type(field, "Hi there");
-    EXPECT_TRUE(drawKeepsColour(field, {16.0f / 600, 0.4f}));  // the second leaves no room for a character
+    EXPECT_TRUE(drawKeepsColour(field, {600, 40}));  // the second leaves no room for a character
 }
 
 }  // namespace

@@ -4,13 +4,14 @@
 #include <limits>
 #include <string>
 
-#include "frame/frame.h"
+#include <zvk/frame/frame.h>
 #include "text/text_layout.h"
+#include "view/view_setup.h"
 
 namespace {
 
 TEST(TextLayout, CharactersPerLineTruncateAndNeverGoNegativeOrPastTheLimit) {
-    cellSize = 0.5f;
+    resizeView(32, 32);  // a cell of 0.5
     struct Case { float width; int limit, perLine; } cases[] = {
         {2.9f, 100, 5}, {3.0f, 100, 6}, {3.0f, 4, 4}, {0.4f, 100, 0}, {-3.0f, 100, 0},
         {std::numeric_limits<float>::infinity(), 7, 7}, {std::numeric_limits<float>::quiet_NaN(), 7, 0}};

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "frame/frame.h"
+#include <zvk/frame/frame.h>
 #include "gl_window.h"
 #include "stdout_redirect.h"
-#include "text/cp1251.h"
-#include "text/draw_text.h"
+#include <zvk/text/cp1251.h>
+#include <zvk/overlay/draw_text.h>
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The text view: scrolling by wrapped lines, the clamping over the following frames, and its drawing.
+// The text view: scrolling by wrapped lines, the clamp to what the text honours, and its drawing.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -8,11 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "frame/frame.h"
-#include "frame/registry.h"
+#include <zvk/frame/frame.h>
+#include <zvk/widgets/registry.h>
 #include "gl_window.h"
 #include "toolkit_test.h"
-#include "widgets/text_view.h"
+#include "frame/callbacks.h"
+#include <zvk/widgets/text_view.h>
 
 namespace {
 
@@ -43,8 +44,8 @@ protected:
     TextView view{0.25f, 0.25f, 0.5f, 0.5f, "My list box"};
 };
 
-TEST_F(TextViewTest, DownPressesSkipWrappedLinesAndTheNextDrawUndoesOneTooMany) {
-    // After each press: the first cell of line 0 and scrollLines after the draw.
+TEST_F(TextViewTest, DownPressesSkipWrappedLinesWhileAFullLineRemains) {
+    // After each press: the first cell of line 0 and scrollLines.
     struct Step { CellRows first; int lines; };
     struct Case { int perLine; std::vector<Step> steps; } cases[] = {
         {5, {{glyphM, 0}, {glyphL, 1}, {glyphB, 2}, {glyphB, 2}}},                         // "My", "list", "box"
@@ -62,13 +63,15 @@ TEST_F(TextViewTest, DownPressesSkipWrappedLinesAndTheNextDrawUndoesOneTooMany) 
     }
 }
 
-TEST_F(TextViewTest, ACountTooHighIsLoweredByOneAFrameWhileTheTextStaysAtTheEnd) {
+TEST_F(TextViewTest, ACountTooHighIsLoweredByTheNextPassWhileTheTextStaysAtTheEnd) {
     setLineLength(5);
     view.scrollLines = 5;
-    for (int lines : {4, 3, 2, 2}) {
+    view.draw();
+    EXPECT_EQ(view.scrollLines, 5) << "drawing changes nothing";
+    for (int pass = 0; pass < 2; ++pass) {
         const Image image = displayAndCapture();
-        EXPECT_EQ(view.scrollLines, lines);
-        EXPECT_EQ(firstLineCell(image, 0), glyphB) << lines;
+        EXPECT_EQ(view.scrollLines, 2);
+        EXPECT_EQ(firstLineCell(image, 0), glyphB) << pass;
     }
     view.scrollLines = 4;
     view.onSpecialKey(101, 0, 0);
@@ -76,10 +79,10 @@ TEST_F(TextViewTest, ACountTooHighIsLoweredByOneAFrameWhileTheTextStaysAtTheEnd)
     EXPECT_EQ(view.scrollLines, 2);
 }
 
-TEST_F(TextViewTest, AnEmptyCaptionShowsAnEmptyAreaAndUndoesAPress) {
+TEST_F(TextViewTest, AnEmptyCaptionShowsAnEmptyAreaAndScrollsNowhere) {
     view.caption.clear();
     view.onSpecialKey(103, 0, 0);
-    EXPECT_EQ(view.scrollLines, 1);
+    EXPECT_EQ(view.scrollLines, 0);
     const Image image = displayAndCapture();
     EXPECT_EQ(view.scrollLines, 0);
     EXPECT_EQ(firstLineCell(image, 0), blackCell);
@@ -99,6 +102,7 @@ TEST_F(TextViewTest, ALineFeedTakesACellAndBreaksNoLine) {
 }
 
 TEST_F(TextViewTest, PressesActOnlyOnTheArrowCellsAndAnyButtonGoingDown) {
+    setLineLength(5);  // three lines: two can be skipped
     const float L = view.left, T = view.top;
     struct Case { int button, state; float x, y; int change; } cases[] = {
         {0, 0, R() - c(), T - c(), -1}, {1, 0, R(), T, -1},      // the up-arrow cell's corners
@@ -118,6 +122,7 @@ TEST_F(TextViewTest, PressesActOnlyOnTheArrowCellsAndAnyButtonGoingDown) {
 }
 
 TEST_F(TextViewTest, CursorAndPageKeysScrollByOneLine) {
+    setLineLength(5);  // three lines: two can be skipped
     struct Case { int key, change; } cases[] = {{101, -1}, {104, -1}, {103, 1}, {105, 1}, {100, 0}, {102, 0}, {106, 0}};
     for (const Case& k : cases) {
         view.scrollLines = 1;
@@ -134,6 +139,7 @@ TEST_F(TextViewTest, CursorAndPageKeysScrollByOneLine) {
 }
 
 TEST_F(TextViewTest, AWheelNotchScrollsOneLineLikeTheArrowCells) {
+    setLineLength(5);  // three lines: two can be skipped
     for (int expected : {1, 2}) {
         view.onWheel(1);
         EXPECT_EQ(view.scrollLines, expected);
@@ -170,7 +176,7 @@ TEST_F(TextViewTest, WithoutRoomForACharacterNoTextIsShown) {
 
 TEST_F(TextViewTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
     view.scrollLines = 2;
-    EXPECT_TRUE(drawKeepsColour(view, {16.0f / 600, 0.4f, 1.5f}));  // the last two leave no room for a character
+    EXPECT_TRUE(drawKeepsColour(view, {600, 40, 10}));  // the last two leave no room for a character
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The glyph table: one 8x8 glyph image per byte value, in the form glDrawPixels takes.
 #pragma once
 
-#include "../frame/api.h"
+#include "../zvk_internal.h"
 
 // A glyph image is 64 floats, 1 for a lit pixel and 0 otherwise: 8 rows of 8, the bottom row first,
 // each row from its leftmost pixel, drawn with the format GL_GREEN.
@@ -10,13 +10,13 @@ struct GlyphTable {
     const float** middle;       // entries + 128 once built; null before
 };
 
-ZVK_API extern GlyphTable& glyphTable;
+ZVK_INTERNAL extern GlyphTable& glyphTable;
 
 // The image of every byte without a glyph of its own: 64 zeros.
-ZVK_API extern const float (&blankImage)[64];
+ZVK_INTERNAL extern const float (&blankImage)[64];
 
 // Points every entry at its image. Makes no GL call; a second call changes nothing.
-ZVK_API void buildGlyphTable();
+ZVK_INTERNAL void buildGlyphTable();
 
 // The image drawn for the byte c; the table must be built.
-ZVK_API const float* glyphImage(char c);
+ZVK_INTERNAL const float* glyphImage(char c);

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "../frame/frame.h"
+#include <zvk/view/view.h>
 
 int charsPerLine(float width, int limit) {
     const double perLine = std::trunc(static_cast<double>(width) / static_cast<double>(cellSize));

@@ -1,10 +1,10 @@
 // Word wrapping, shared by drawText and the text view: characters a line holds and where each line ends.
 #pragma once
 
-#include "../frame/api.h"
+#include "../zvk_internal.h"
 
 // Characters a line of the given width holds in cells of cellSize, at most limit; none for a negative or NaN width.
-ZVK_API int charsPerLine(float width, int limit);
+ZVK_INTERNAL int charsPerLine(float width, int limit);
 
 // One wrapped line of text from start: its characters end before `end`, and the next line starts at `next`
 // (past the one space swallowed at a break).
@@ -15,4 +15,4 @@ struct WrappedLine {
 
 // The line from start, at most perLine characters of the first textEnd bytes: the rest if it fits, else up to
 // the last space in reach after start, else the full width (a word longer than the line is cut).
-ZVK_API WrappedLine wrapLine(const char* text, int start, int textEnd, int perLine);
+ZVK_INTERNAL WrappedLine wrapLine(const char* text, int start, int textEnd, int perLine);

@@ -1,26 +1,19 @@
 // The button: press detection and the centred caption.
-#include "button.h"
+#include <zvk/widgets/button.h>
 
 #include <GL/glut.h>
-
-#include "../frame/frame.h"
-#include "../text/draw_text.h"
-#include "rect.h"
+#include <zvk/overlay/draw_text.h>
 
 namespace {
 
-// The areas of a button, from its rectangle, its caption's length and the cell size.
-struct ButtonLayout {
-    Rect face;     // the whole box, pressed anywhere
-    Rect caption;  // one line, no height bound, the box's width from its start
-};
-
-ButtonLayout layoutOf(const Button& button) {
+// The caption's line, from the button's rectangle, the caption's length and the cell size: one line, no height
+// bound, the box's width from its start. The whole box is pressed anywhere.
+Rect captionLine(const Button& button) {
     const float c = cellSize, L = button.left, T = button.top, W = button.width, H = button.height;
     const int n = static_cast<int>(button.caption.size());
     // A caption that fits is centred, its length halved as an integer; one that does not starts a cell in.
     const float offset = n * c < W ? W / 2 - static_cast<float>(n / 2) * c : c;
-    return {{L, T, W, H}, {L + offset, T - H / 2 + c / 2, W, 0}};
+    return {L + offset, T - H / 2 + c / 2, W, 0};
 }
 
 }  // namespace
@@ -28,8 +21,8 @@ ButtonLayout layoutOf(const Button& button) {
 Button::Button(float x, float y, float width, float height, const char* caption, void (*pressCallback)())
     : Label(x, y, width, height, caption), pressCallback(pressCallback) {}
 
-void Button::onMouse(int, int state, float x, float y) {
-    if (state == GLUT_DOWN && layoutOf(*this).face.contains(x, y) && pressCallback) pressCallback();
+void Button::onMouse(int, int state, float, float) {
+    if (state == GLUT_DOWN && pressCallback) pressCallback();
 }
 
 void Button::onKey(unsigned char key, int, int) {
@@ -37,7 +30,7 @@ void Button::onKey(unsigned char key, int, int) {
 }
 
 void Button::draw() {
-    const Rect line = layoutOf(*this).caption;
+    const Rect line = captionLine(*this);
     drawFrame();
     drawText(line.left, line.top, line.width, line.height, caption.c_str(), static_cast<int>(caption.size()));
 }

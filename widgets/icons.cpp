@@ -1,12 +1,8 @@
-// The arrow and marker icons, and the drawing of icons and black areas.
-#include "icons.h"
+// The arrow and marker icons, drawn from rows as they look on screen.
+#include <zvk/widgets/icons.h>
 
 #include <cstddef>
 #include <string_view>
-
-#include "../frame/colour_guard.h"
-#include "../text/overlay_batch.h"
-#include "../text/overlay_pass.h"
 
 namespace {
 
@@ -61,18 +57,3 @@ constexpr Icon marker = iconFromRows({
 const Icon& upArrowImage = upArrow;
 const Icon& downArrowImage = downArrow;
 const Icon& markerImage = marker;
-
-void drawIcon(float x, float y, const Icon& image) {
-    drawIconCell(x, y, image.data());
-    flushUnlessHeld();
-}
-
-void drawBlackArea(float left, float bottom, float right, float top) {
-    if (right <= left || top <= bottom) return;  // a window too small for the area: nothing to place
-    const ColourGuard colour;
-    // Counter-clockwise on screen, so the overlay's back-face culling keeps it.
-    const OverlayVertex corners[] = {{right, bottom, -1, 0, 0, 0, 1}, {right, top, -1, 0, 0, 0, 1},
-                                     {left, top, -1, 0, 0, 0, 1}, {left, bottom, -1, 0, 0, 0, 1}};
-    drawQuads(corners, 4);
-    flushUnlessHeld();
-}

@@ -1,8 +1,7 @@
 // The label: its caption's first line, one empty cell row below its top edge.
-#include "label.h"
+#include <zvk/widgets/label.h>
 
-#include "../frame/frame.h"
-#include "../text/draw_text.h"
+#include <zvk/overlay/draw_text.h>
 
 Label::Label(float x, float y, float width, float height, const std::string& caption)
     : Widget(x, y, width, height), caption(caption) {}

@@ -1,26 +1,16 @@
-// The list box: scrolling, choosing, and the caption, list area, arrows and blinking rows.
-#include "list_box.h"
+// The list box: scrolling, choosing, the blink of the chosen item, and the caption, list area, arrows and rows.
+#include <zvk/widgets/list_box.h>
 
 #include <GL/glut.h>
+#include <zvk/overlay/draw_text.h>
+#include <zvk/widgets/icons.h>
 
 #include <cmath>
 #include <cstddef>
 
-#include "../frame/frame.h"
-#include "../frame/registry.h"
-#include "../text/draw_text.h"
-#include "icons.h"
-#include "rect.h"
+#include "scrolling.h"
 
 namespace {
-
-void scrollUp(ListBox& box) {
-    if (box.firstVisible > 0) --box.firstVisible;
-}
-
-void scrollDown(ListBox& box) {
-    if (box.firstVisible + 1 < box.items.size()) ++box.firstVisible;
-}
 
 // The areas of a list box, from its rectangle and the cell size.
 struct ListBoxLayout {
@@ -49,6 +39,12 @@ void choose(ListBox& box, std::size_t i) {
     box.selectionCallback(box.items[i]);
 }
 
+// The first visible row moved by step lines; the last item is the last that can come first.
+void scroll(ListBox& box, int step) {
+    const int last = static_cast<int>(box.items.size()) - 1;
+    box.firstVisible = static_cast<unsigned>(scrolled(static_cast<int>(box.firstVisible), step, last));
+}
+
 }  // namespace
 
 ListBox::ListBox(float x, float y, float width, float height, const std::string& caption,
@@ -64,33 +60,30 @@ void ListBox::addItem(const std::string& item) { items.push_back(item); }
 void ListBox::onMouse(int, int state, float x, float y) {
     if (state != GLUT_DOWN) return;
     const ListBoxLayout area = layoutOf(*this);
-    if (area.upArrow.contains(x, y)) scrollUp(*this);
-    if (area.downArrow.contains(x, y)) scrollDown(*this);
+    const int last = static_cast<int>(items.size()) - 1;
+    firstVisible = static_cast<unsigned>(
+        pressedOnArrows(static_cast<int>(firstVisible), last, area.upArrow, area.downArrow, x, y));
     // The list area's top edge belongs to the row above it; only the rows drawn can be chosen.
     if (!area.list.contains(x, y) || y >= area.list.top) return;
     const auto row = static_cast<std::size_t>((area.list.top - y) / cellSize);
     if (row < rowsIn(area.list, items.size())) choose(*this, firstVisible + row);
 }
 
-void ListBox::onSpecialKey(int key, int, int) {
-    if (key == GLUT_KEY_UP || key == GLUT_KEY_PAGE_UP) scrollUp(*this);
-    if (key == GLUT_KEY_DOWN || key == GLUT_KEY_PAGE_DOWN) scrollDown(*this);
-}
+void ListBox::onSpecialKey(int key, int, int) { scroll(*this, keyStep(key)); }
 
 void ListBox::onKey(unsigned char key, int, int) {
     if (key == '\r') choose(*this, firstVisible);
 }
 
-void ListBox::onWheel(int lines) {
-    if (lines > 0) scrollDown(*this);
-    if (lines < 0) scrollUp(*this);
-}
+void ListBox::onWheel(int lines) { scroll(*this, wheelStep(lines)); }
+
+void ListBox::update() { blinkPhase = 1 - blinkPhase; }
 
 void ListBox::draw() {
-    blinkPhase = 1 - blinkPhase;
     const ListBoxLayout area = layoutOf(*this);
     const Rect& list = area.list;
-    drawFrameWithBlackArea(list.left, list.bottom(), list.right(), list.top);
+    drawFrame();
+    drawBlackArea(list.left, list.bottom(), list.right(), list.top);
     drawText(area.caption.left, area.caption.top, area.caption.width, 0, caption.c_str(), static_cast<int>(caption.size()));
     drawIcon(area.upArrow.left, area.upArrow.bottom(), upArrowImage);
     drawIcon(area.downArrow.left, area.downArrow.bottom(), downArrowImage);

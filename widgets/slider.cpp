@@ -1,28 +1,19 @@
 // The slider: the value set by a click or the arrow keys, and the track line and marker.
-#include "slider.h"
+#include <zvk/widgets/slider.h>
 
 #include <GL/glut.h>
+#include <zvk/widgets/icons.h>
 
-#include "../frame/frame.h"
-#include "../frame/colour_guard.h"
-#include "../text/overlay_batch.h"
-#include "icons.h"
-#include "rect.h"
+#include "../overlay/batch.h"
+#include "../overlay/pass.h"
 
 namespace {
 
 const double keyStep = 0.01;  // one arrow key's change of the value
 
-// The areas of a slider, from its rectangle and the cell size; the caption is the label's.
-struct SliderLayout {
-    Rect face;   // the whole rectangle, pressed anywhere
-    Rect track;  // the track line four cell rows down, the full width, no height; the value runs along it
-};
-
-SliderLayout layoutOf(const Slider& slider) {
-    const float c = cellSize, L = slider.left, T = slider.top, W = slider.width, H = slider.height;
-    return {{L, T, W, H}, {L, T - 4 * c, W, 0}};
-}
+// The track line, from the slider's rectangle and the cell size: four cell rows down, the full width, no height;
+// the value runs along it. The caption is the label's, and the whole rectangle is pressed anywhere.
+Rect trackOf(const Slider& slider) { return {slider.left, slider.top - 4 * cellSize, slider.width, 0}; }
 
 }  // namespace
 
@@ -31,10 +22,9 @@ Slider::Slider(float x, float y, float width, float height, const std::string& c
 
 void Slider::setValue(float v) { value = v > 1 ? 1 : v >= 0 ? v : 0; }
 
-void Slider::onMouse(int, int, float x, float y) {
-    const SliderLayout area = layoutOf(*this);
-    if (!area.face.contains(x, y)) return;
-    setValue((x - area.track.left) / area.track.width);
+void Slider::onMouse(int, int, float x, float) {
+    const Rect track = trackOf(*this);
+    setValue((x - track.left) / track.width);
     if (changeCallback) changeCallback(value);
 }
 
@@ -44,10 +34,10 @@ void Slider::onSpecialKey(int key, int, int) {
 }
 
 void Slider::draw() {
-    const Rect track = layoutOf(*this).track;
+    const Rect track = trackOf(*this);
     Label::draw();
-    const ColourGuard colour;  // the track line, in the current colour
-    const GLfloat* c = colour.colour();
+    GLfloat c[4];  // the track line, in the control's colour
+    controlColour(c);
     const OverlayVertex line[] = {{track.left, track.top, -1, c[0], c[1], c[2], c[3]},
                                   {track.right(), track.top, -1, c[0], c[1], c[2], c[3]}};
     drawLines(line, 2);

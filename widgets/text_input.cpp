@@ -1,14 +1,11 @@
 // The text field: editing at the end of a fixed buffer, and the prompt, field and text.
-#include "text_input.h"
+#include <zvk/widgets/text_input.h>
 
 #include <GL/glut.h>
+#include <zvk/overlay/draw_text.h>
+#include <zvk/overlay/drawing.h>
 
 #include <cstddef>
-
-#include "../frame/frame.h"
-#include "../text/draw_text.h"
-#include "icons.h"
-#include "rect.h"
 
 namespace {
 
@@ -57,9 +54,12 @@ void TextInput::onKey(unsigned char key, int, int) {
 void TextInput::draw() {
     const TextInputLayout area = layoutOf(*this);
     const Rect &prompt = area.prompt, &field = area.field;
-    drawFrameWithBlackArea(field.left, field.bottom(), field.right(), field.top);
+    drawFrame();
+    drawBlackArea(field.left, field.bottom(), field.right(), field.top);
     if (5 * cellSize < height) drawText(prompt.left, prompt.top, prompt.width, prompt.height, caption.c_str(), static_cast<int>(caption.size()));
     drawText(field.left, field.top, field.width, field.height, text.get(), length);
 }
 
 bool TextInput::drawsThroughBatch() const { return isExactly(*this); }
+
+bool TextInput::takesTyping() const { return true; }

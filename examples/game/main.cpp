@@ -6,7 +6,7 @@
 #include <string>
 
 #include <zvk/frame/frame.h>
-#include <zvk/frame/registry.h>
+#include <zvk/widgets/registry.h>
 #include <zvk/widgets/label.h>
 #include <zvk/widgets/list_box.h>
 #include <zvk/widgets/slider.h>

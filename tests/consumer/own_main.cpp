@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include <zvk/frame/frame.h>
-#include <zvk/frame/registry.h>
+#include <zvk/widgets/registry.h>
 #include <zvk/widgets/button.h>
 
 #include "own_names.h"

@@ -1,8 +1,9 @@
 // Finding a registered control by its type, for tests, fuzzers and benchmarks that drive a whole menu.
 #pragma once
 
-#include "frame/registry.h"
-#include "widgets/widget.h"
+#include <zvk/widgets/registry.h>
+#include <zvk/widgets/widget.h>
+#include "widgets/widget_registry.h"
 
 // The first registered control of type T in registration order, or null if there is none.
 template <typename T>

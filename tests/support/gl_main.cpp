@@ -6,10 +6,12 @@
 #include <chrono>
 #include <iterator>
 
-#include "frame/frame.h"
+#include <zvk/frame/frame.h>
 #include "gl_window.h"
 #include "test_window.h"
-#include "widgets/widget.h"
+#include "frame/callbacks.h"
+#include "view/view_setup.h"
+#include <zvk/widgets/widget.h>
 
 namespace {
 
@@ -67,16 +69,21 @@ Image displayAndCapture() {
 
 int swapCount() { return swaps; }
 
-testing::AssertionResult drawKeepsColour(Widget& control, std::initializer_list<float> cellSizes) {
+testing::AssertionResult drawKeepsColour(Widget& control, std::initializer_list<int> shorterSides) {
     const GLfloat given[4] = {0.2f, 0.4f, 0.6f, 0.8f};
-    for (float cell : cellSizes) {
-        cellSize = cell;
+    const int width = windowWidth, height = windowHeight;
+    for (int side : shorterSides) {
+        resizeView(side, side);
         glColor4fv(given);
         control.draw();
         GLfloat after[4];
         glGetFloatv(GL_CURRENT_COLOR, after);
-        if (!std::equal(given, given + 4, after)) return testing::AssertionFailure() << "with a cell of " << cell;
+        if (!std::equal(given, given + 4, after)) {
+            resizeView(width, height);
+            return testing::AssertionFailure() << "with a cell of " << cellSize;
+        }
     }
+    resizeView(width, height);
     return testing::AssertionSuccess();
 }
 

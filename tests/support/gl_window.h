@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "pixels.h"
+#include "frame/callbacks.h"
 
 // The back buffer of the window now (before any swap).
 Image readBackBuffer();
@@ -22,5 +23,6 @@ bool pumpUntil(const std::function<bool()>& done);
 
 class Widget;
 
-// Draws the control once with each cell size and checks each time that the current colour comes back as it was.
-testing::AssertionResult drawKeepsColour(Widget& control, std::initializer_list<float> cellSizes);
+// Draws the control once with the cell size of each shorter window side and checks each time that the current
+// colour comes back as it was.
+testing::AssertionResult drawKeepsColour(Widget& control, std::initializer_list<int> shorterSides);

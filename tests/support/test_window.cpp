@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "frame/frame.h"
+#include <zvk/frame/frame.h>
 #include "frame/platform.h"
 #include "xvfb.h"
 

@@ -1,8 +1,9 @@
 // The controls tests' fixture: the hook slots and the registry put back to their start state.
 #include "toolkit_test.h"
+#include "widgets/widget_registry.h"
 
-#include "frame/frame.h"
-#include "frame/registry.h"
+#include <zvk/frame/frame.h>
+#include <zvk/widgets/registry.h>
 
 namespace {
 

@@ -1,0 +1,18 @@
+// The GLUT callbacks that initFrame registers: the display pass, the timer, the reshape and the input routing.
+#pragma once
+
+#include <zvk/view/view.h>
+
+#include "../zvk_internal.h"
+
+ZVK_INTERNAL void displayFrame();
+ZVK_INTERNAL void tickFrame(int value);
+ZVK_INTERNAL void reshapeFrame(int width, int height);
+
+ZVK_INTERNAL void routeKeyboard(unsigned char key, int x, int y);
+ZVK_INTERNAL void routeSpecial(int key, int x, int y);
+ZVK_INTERNAL void routeMouse(int button, int state, int px, int py);
+ZVK_INTERNAL void routePassiveMotion(int px, int py);
+
+// A press or release of a mouse button at a view point, delivered to the controls as routeMouse does.
+ZVK_INTERNAL void deliverMouse(int button, int state, ViewPoint at);

@@ -1,0 +1,29 @@
+// The GLUT window, its frame loop and the application's hook slots.
+#pragma once
+
+#include "../view/view.h"
+
+#include <GL/gl.h>
+
+// Period of the self-re-arming timer, in milliseconds.
+ZVK_API extern int& timerPeriod;
+
+// Application hooks; a null slot is skipped.
+ZVK_API extern void (*&displayHook)();
+ZVK_API extern void (*&timerHook)(int value);
+ZVK_API extern void (*&reshapeHook)(int width, int height);
+ZVK_API extern void (*&keyboardHook)(unsigned char key, int x, int y);
+ZVK_API extern void (*&specialHook)(int key, int x, int y);
+// Every mouse event, wheel notches included, and every passive motion, after the controls, in window pixels.
+ZVK_API extern void (*&mouseHook)(int button, int state, int x, int y);
+ZVK_API extern void (*&passiveMotionHook)(int x, int y);
+// Called last in the display pass, after the overlay, just before the buffers are swapped (a screenshot, a cursor).
+ZVK_API extern void (*&swapHook)();
+
+// freeglut reports a wheel notch as a press and a release of these buttons.
+constexpr int wheelUpButton = 3;
+constexpr int wheelDownButton = 4;
+
+ZVK_API void initFrame(const char* title, int* argc, char** argv);
+[[noreturn]] ZVK_API void runFrame();
+ZVK_API void setLight(GLenum light, const float* position, const float* colour);

@@ -1,0 +1,29 @@
+// A list box: a caption over a black list of items, scrolled by arrow cells or keys, an item chosen by a press or Enter.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "label.h"
+
+class ZVK_API ListBox : public Label {
+public:
+    ListBox(float x, float y, float width, float height, const std::string& caption,
+            void (*selectionCallback)(const std::string& item));
+
+    void addItem(const std::string& item);
+
+    void onMouse(int button, int state, float x, float y) override;
+    void onSpecialKey(int key, int x, int y) override;
+    void onKey(unsigned char key, int x, int y) override;
+    void draw() override;
+    bool drawsThroughBatch() const override;
+    void onWheel(int lines) override;  // scrolls like the arrow cells
+    void update() override;            // flips the blink phase
+
+    std::vector<std::string> items;                  // in the order added
+    unsigned selected;                               // index of the chosen item; blinks
+    int blinkPhase;                                  // 0 or 1, flipped by every update; 0 hides the chosen item
+    unsigned firstVisible;                           // index of the item in the first row
+    void (*selectionCallback)(const std::string&);  // null: nothing can be chosen
+};

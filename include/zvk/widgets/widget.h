@@ -1,0 +1,43 @@
+// The base of every control: its rectangle in view units, its update, input and drawing operations, and its box.
+#pragma once
+
+#include "../view/view.h"
+
+#include <typeinfo>
+
+class ZVK_API Widget : public Rect {
+public:
+    // Placement as fractions of the overlay square; throws "Invalid argument" for a value outside [0, 1].
+    Widget(float x, float y, float width, float height);
+    // Takes the control out of the registry, at any moment, from inside any callback too.
+    virtual ~Widget();
+    Widget(const Widget&) = delete;
+    Widget& operator=(const Widget&) = delete;
+
+    // Input reaches a shown control whose rectangle holds the pointer, at (x, y) in view units.
+    virtual void onMouse(int button, int state, float x, float y);
+    virtual void onSpecialKey(int key, int x, int y);
+    virtual void onKey(unsigned char key, int x, int y);
+    // A wheel notch over the control: 1 a line down (the next line comes first), -1 a line up.
+    virtual void onWheel(int lines);
+    // Once each display pass, before the controls draw: what changes with time (a blink) or with the window's size.
+    virtual void update();
+    // Draws the control; changes nothing, so drawing twice draws the same pixels.
+    virtual void draw();
+    // Whether draw() uses the toolkit's drawing calls alone, which then wait in the overlay's batch; false (the
+    // default) for a control that makes GL calls of its own: it draws unbatched, in its turn.
+    virtual bool drawsThroughBatch() const;
+    // Whether the keys typed while the control has the focus are its text (a text input).
+    virtual bool takesTyping() const;
+
+    // The translucent box with bevelled walls, in the control's colour.
+    void drawFrame() const;
+
+protected:
+    // Whether the control is exactly of the class Control: a class derived from one of the toolkit's controls may
+    // draw with GL calls of its own, so only the toolkit's own classes say that they draw through the batch.
+    template <typename Control>
+    static bool isExactly(const Control& control) {
+        return typeid(control) == typeid(Control);
+    }
+};

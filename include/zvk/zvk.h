@@ -1,0 +1,20 @@
+// The toolkit's whole public interface in one header.
+#pragma once
+
+#include "frame/frame.h"
+#include "geometry/sphere_mesh.h"
+#include "overlay/cell_path.h"
+#include "overlay/draw_text.h"
+#include "overlay/drawing.h"
+#include "overlay/echo.h"
+#include "text/cp1251.h"
+#include "view/view.h"
+#include "widgets/button.h"
+#include "widgets/icons.h"
+#include "widgets/label.h"
+#include "widgets/list_box.h"
+#include "widgets/registry.h"
+#include "widgets/slider.h"
+#include "widgets/text_input.h"
+#include "widgets/text_view.h"
+#include "widgets/widget.h"

@@ -1,0 +1,30 @@
+// The overlay's opaque 8x8 cells (glyphs and icons), its boxes and lines, in drawing order. While a control of the
+// toolkit's own draws on the batched path they wait as one array of textured quads over the glyph atlas; everywhere
+// else they are drawn the reference way, at once: one glRasterPos and one glDrawPixels a cell, immediate-mode boxes.
+// Both ways give the same pixels.
+#pragma once
+
+#include "../zvk_internal.h"
+
+// The cell of the byte c, or of an icon's 64 green values (bottom row first), with its lower-left corner at
+// (x, y) in view units, depth -1, each font pixel textScale x textScale screen pixels. A cell whose raster
+// position falls outside the view volume is not drawn.
+void drawGlyphCell(float x, float y, char c);
+void drawIconCell(float x, float y, const unsigned char* pixels);
+// The cells of count bytes rightward from the lower-left corner (x, y), each cellSize on from the one before (the
+// offset summed in float).
+void drawGlyphLine(float x, float y, const char* chars, int count);
+
+// A corner of a box's quad or a line: view units, and its colour.
+struct OverlayVertex {
+    float x, y, z;
+    float r, g, b, a;
+};
+
+// Quads, four corners each, and line segments, two corners each, blended with the overlay's state. The current
+// colour is left as it was.
+void drawQuads(const OverlayVertex* corners, int cornerCount);
+void drawLines(const OverlayVertex* corners, int cornerCount);
+
+// Draws what waits in the batch, under the overlay pass's state.
+ZVK_INTERNAL void flushOverlay();

@@ -1,0 +1,82 @@
+// The glyph atlas texture: glyph cells by byte value, icon cells given out at their first use.
+#include "glyph_atlas.h"
+
+#include <array>
+#include <cstddef>
+
+#include "../text/font.h"
+
+namespace {
+
+constexpr int cellsPerRow = atlasWidth / 8;
+constexpr int glyphCells = 256;
+constexpr int iconCells = cellsPerRow * atlasHeight / 8 - glyphCells - 1;
+constexpr int whiteCell = glyphCells + iconCells;  // the last cell
+
+GLuint texture = 0;                                   // the atlas, once built
+std::array<const unsigned char*, iconCells> icons{};  // the icon shown in each icon cell, in order of first use
+int iconCount = 0;                                    // icon cells given out
+int iconsUploaded = 0;                                // icon cells whose texels are in the texture
+
+using CellTexels = std::array<GLubyte, 4 * 64>;
+
+// Opaque texels: red 0, blue 0, alpha 255 and the green value, as glDrawPixels with GL_GREEN writes them.
+CellTexels texels(const float* image) {
+    CellTexels cell{};
+    for (std::size_t i = 0; i < 64; ++i) cell[4 * i + 1] = static_cast<GLubyte>(image[i] * 255), cell[4 * i + 3] = 255;
+    return cell;
+}
+
+CellTexels texels(const unsigned char* pixels) {
+    CellTexels cell{};
+    for (std::size_t i = 0; i < 64; ++i) cell[4 * i + 1] = pixels[i], cell[4 * i + 3] = 255;
+    return cell;
+}
+
+AtlasCell cellAt(int index) { return {index % cellsPerRow * 8, index / cellsPerRow * 8}; }
+
+// Writes one cell's texels into the bound atlas, under GL's initial pixel-store and pixel-transfer state.
+void upload(AtlasCell cell, const CellTexels& cellTexels) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, cell.column, cell.row, 8, 8, GL_RGBA, GL_UNSIGNED_BYTE, cellTexels.data());
+}
+
+}  // namespace
+
+// Called from initFrame, where the pixel-store and pixel-transfer state are still GL's initial ones.
+void buildGlyphAtlas() {
+    if (texture != 0) return;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasWidth, atlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    for (int byte = 0; byte < glyphCells; ++byte) upload(cellAt(byte), texels(glyphImage(static_cast<char>(byte))));
+    CellTexels white;
+    white.fill(255);
+    upload(cellAt(whiteCell), white);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+}
+
+GLuint glyphAtlasTexture() { return texture; }
+
+AtlasCell glyphAtlasCell(char c) { return cellAt(static_cast<unsigned char>(c)); }
+
+AtlasCell whiteAtlasCell() { return cellAt(whiteCell); }
+
+bool iconAtlasCell(const unsigned char* pixels, AtlasCell& cell) {
+    int i = 0;
+    while (i < iconCount && icons[static_cast<std::size_t>(i)] != pixels) ++i;
+    if (i == iconCells) return false;
+    cell = cellAt(glyphCells + i);
+    if (i == iconCount) icons[static_cast<std::size_t>(iconCount++)] = pixels;
+    return true;
+}
+
+void uploadNewIcons() {
+    for (; iconsUploaded < iconCount; ++iconsUploaded)
+        upload(cellAt(glyphCells + iconsUploaded), texels(icons[static_cast<std::size_t>(iconsUploaded)]));
+}

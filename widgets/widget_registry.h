@@ -1,0 +1,36 @@
+// The registry of all controls: registration order, focus, highlight and the hidden ones, and the walk over them.
+#pragma once
+
+#include <zvk/view/view.h>
+#include <zvk/widgets/registry.h>
+
+#include <functional>
+#include <list>
+#include <vector>
+
+#include "../zvk_internal.h"
+
+struct WidgetRegistry {
+    std::list<Widget*> widgets;                         // every control, in registration order; null while a removed one awaits the end of a walk
+    unsigned count = 0;                                 // number of registered controls
+    std::list<Widget*>::iterator focus = widgets.end(); // receives key events; end() while no control can take them
+    Widget* hovered = nullptr;                          // drawn highlighted; null until motion or Tab sets it
+    std::vector<const Widget*> hidden;                  // controls hidden by setShown, in no order
+    int walking = 0;                                    // walks over the widgets under way; removal leaves a null behind meanwhile
+};
+
+ZVK_INTERNAL extern WidgetRegistry& widgetRegistry;
+
+ZVK_INTERNAL bool registerWidget(Widget* widget);
+// Takes a control out, at any moment: routing and drawing never reach it again.
+ZVK_INTERNAL void unregisterWidget(Widget* widget);
+
+// Calls visit for every shown control in registration order; visit may remove or hide any control.
+ZVK_INTERNAL void forEachShownWidget(const std::function<void(Widget&)>& visit);
+
+// The focused control, or null.
+Widget* focusedWidget();
+// Tab: the focus and the highlight move to the next shown control, cyclically; nothing when none is shown.
+void focusNextWidget();
+// The last-registered shown control whose rectangle contains the view point, or null.
+Widget* widgetAt(ViewPoint p);
