@@ -23,8 +23,8 @@ struct OverlayVertex {
 
 // Quads, four corners each, and line segments, two corners each, blended with the overlay's state. The current
 // colour is left as it was.
-void drawQuads(const OverlayVertex* corners, int cornerCount);
-void drawLines(const OverlayVertex* corners, int cornerCount);
+ZVK_INTERNAL void drawQuads(const OverlayVertex* corners, int cornerCount);
+ZVK_INTERNAL void drawLines(const OverlayVertex* corners, int cornerCount);
 
 // Draws what waits in the batch, under the overlay pass's state.
 ZVK_INTERNAL void flushOverlay();

@@ -10,12 +10,15 @@
 
 #include <zvk/frame/frame.h>
 #include "gl_window.h"
+#include "toolkit_test.h"
 #include "frame/callbacks.h"
 #include <zvk/overlay/cell_path.h>
 #include <zvk/overlay/draw_text.h>
 #include <zvk/overlay/echo.h>
 #include <zvk/widgets/icons.h>
 #include <zvk/widgets/widget.h>
+
+#include "overlay/batch.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ class Painter : public Widget {
 public:
     explicit Painter(std::function<void()> paint) : Widget(0, 0, 1, 1), paint(std::move(paint)) {}
     ~Painter() = default;
+    bool drawsThroughBatch() const override { return true; }  // the toolkit's drawing calls alone
     void draw() override {
         drawFrame();
         paint();
@@ -33,16 +37,10 @@ private:
     std::function<void()> paint;
 };
 
-// Each test starts and ends on the default path, scale 1, the 800x600 window, with the echo off.
-class Cells : public testing::Test {
+// Each test runs with the echo off.
+class Cells : public ToolkitTest {
 protected:
     void SetUp() override { echoEnabled = false; }
-    void TearDown() override {
-        cellPath = batchedCells;
-        setTextScale(1);
-        reshapeFrame(800, 600);
-        echoEnabled = true;
-    }
 
     // One display pass on the given path of two painters, the second's box over the first's cells; the window's
     // w x h region of it.
@@ -164,9 +162,9 @@ TEST_F(Cells, ACellWhoseCornerLiesOutsideTheViewVanishesAndOneRunningPastTheEdge
         }
 }
 
-TEST_F(Cells, MoreRunsThanTheAtlasHoldsAndRunsThatChangeFromPassToPassShowTheirOwnGlyphs) {
-    // Each pass 300 texts, more than the atlas keeps runs of, and a line of several runs; each pass other texts, so
-    // the strips of the pass before are given to new runs.
+TEST_F(Cells, MoreCellsThanTheBatchHoldsAndTextsThatChangeFromPassToPassShowTheirOwnGlyphs) {
+    // Each pass 300 texts, more cells than the batch holds before it is drawn, and a long line; each pass other
+    // texts.
     for (int pass = 0; pass < 3; ++pass) {
         const auto paint = [pass] {
             for (int i = 0; i < 300; ++i) {
@@ -179,6 +177,27 @@ TEST_F(Cells, MoreRunsThanTheAtlasHoldsAndRunsThatChangeFromPassToPassShowTheirO
         };
         const Image reference = frameOn(perCharacterCells, paint);
         EXPECT_EQ(frameOn(batchedCells, paint).rgb, reference.rgb) << "pass " << pass;
+    }
+}
+
+TEST_F(Cells, OneCallOfMoreQuadsThanTheBatchHoldsDrawsThemAll) {
+    // 3000 quads in one call, three times what the batch holds: small green ones, then a red one.
+    const auto paint = [] {
+        std::vector<OverlayVertex> corners;
+        const auto quad = [&corners](float l, float b, float r, float t, float red, float green) {
+            for (auto [x, y] : {std::pair{r, b}, std::pair{r, t}, std::pair{l, t}, std::pair{l, b}})
+                corners.push_back({x, y, -1, red, green, 0, 1});
+        };
+        for (int i = 0; i < 2999; ++i) quad(-0.71f, -0.01f, -0.69f, 0.01f, 0, 1);
+        quad(0.5f, 0.5f, 0.6f, 0.6f, 1, 0);
+        drawQuads(corners.data(), static_cast<int>(corners.size()));
+    };
+    const Painter painter(paint);
+    for (CellPath path : {batchedCells, perCharacterCells}) {
+        cellPath = path;
+        const Image image = displayAndCapture();
+        EXPECT_EQ(image.atView(-0.7f, 0), (Rgb{0, 255, 0})) << (path == batchedCells ? "batched" : "per character");
+        EXPECT_EQ(image.atView(0.55f, 0.55f), (Rgb{255, 0, 0})) << (path == batchedCells ? "batched" : "per character");
     }
 }
 

@@ -2,6 +2,7 @@
 #include <GL/glut.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -39,14 +40,7 @@ public:
     std::vector<Colour> given, after;
 };
 
-class Frame : public ToolkitTest {
-protected:
-    void SetUp() override {
-        reshapeFrame(800, 600);
-        glClearColor(0, 0, 0, 0);
-    }
-    void TearDown() override { reshapeFrame(800, 600); }
-};
+class Frame : public ToolkitTest {};
 
 TEST_F(Frame, ReshapeSetsViewportProjectionAndCellSize) {
     struct Case { int w, h, vw, vh; float X, Y, cell; } cases[] = {
@@ -96,6 +90,69 @@ TEST_F(Frame, DisplayPassRestoresColourAndSceneState) {
     EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     glColor4f(1, 1, 1, 1);
+}
+
+// What a frame's clear obeys, as a scene may leave it.
+struct ClearState {
+    GLboolean mask[4], depthMask, scissor;
+    GLint stencilMask, drawBuffer;
+    bool operator==(const ClearState& o) const {
+        return std::equal(mask, mask + 4, o.mask) && depthMask == o.depthMask && scissor == o.scissor &&
+               stencilMask == o.stencilMask && drawBuffer == o.drawBuffer;
+    }
+};
+
+ClearState clearStateNow() {
+    ClearState state{};
+    glGetBooleanv(GL_COLOR_WRITEMASK, state.mask);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &state.depthMask);
+    state.scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glGetIntegerv(GL_STENCIL_WRITEMASK, &state.stencilMask);
+    glGetIntegerv(GL_DRAW_BUFFER, &state.drawBuffer);
+    return state;
+}
+
+// A scene that ends on write masks off, a scissor box or the front buffer (particles drawn last, say) still gets a
+// cleared window, depth and stencil at the next frame, and finds its state as it left it.
+TEST_F(Frame, TheClearClearsTheWholeWindowWhateverTheSceneLeft) {
+    struct Leftover { const char* name; void (*leave)(); void (*undo)(); } leftovers[] = {
+        {"colour mask", [] { glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE); }, [] { glColorMask(1, 1, 1, 1); }},
+        {"depth writes off", [] { glDepthMask(GL_FALSE); }, [] { glDepthMask(GL_TRUE); }},
+        {"stencil write mask", [] { glStencilMask(0); }, [] { glStencilMask(~0u); }},
+        {"scissor box", [] { glEnable(GL_SCISSOR_TEST), glScissor(0, 0, 1, 1); }, [] { glDisable(GL_SCISSOR_TEST); }},
+        {"front buffer", [] { glDrawBuffer(GL_FRONT); }, [] { glDrawBuffer(GL_BACK); }},
+    };
+    static Leftover leftover;
+    // At the start of the scene: the colour, depth and stencil in the middle of the window, and the state; at its end.
+    static struct Seen { GLubyte colour[3]; float depth; int stencil; ClearState start, end; } seen;
+    for (const Leftover& k : leftovers) {
+        leftover = k;
+        // Each frame reads what the clear left, then fills the window with red, depth 0 and stencil 1.
+        displayHook = [] {
+            glReadPixels(400, 300, 1, 1, GL_RGB, GL_UNSIGNED_BYTE, seen.colour);
+            glReadPixels(400, 300, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &seen.depth);
+            glReadPixels(400, 300, 1, 1, GL_STENCIL_INDEX, GL_INT, &seen.stencil);
+            seen.start = clearStateNow();
+            leftover.undo();
+            glClearColor(1, 0, 0, 1);
+            glClearDepth(0);
+            glClearStencil(1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            glClearColor(0, 0, 0, 0);
+            glClearDepth(1);
+            glClearStencil(0);
+            leftover.leave();
+            seen.end = clearStateNow();
+        };
+        displayAndCapture();
+        const ClearState left = seen.end;
+        displayAndCapture();
+        leftover.undo();
+        EXPECT_EQ(seen.colour[0] + seen.colour[1] + seen.colour[2], 0) << k.name;
+        EXPECT_EQ(seen.depth, 1.0f) << k.name;
+        EXPECT_EQ(seen.stencil, 0) << k.name;
+        EXPECT_TRUE(seen.start == left) << k.name << ": the scene finds its state as it left it";
+    }
 }
 
 TEST_F(Frame, EveryControlStartsGreenAndOnlyTheHoveredOneYellow) {

@@ -8,6 +8,7 @@
 #include <zvk/frame/frame.h>
 #include "gl_window.h"
 #include "stdout_redirect.h"
+#include "toolkit_test.h"
 #include <zvk/text/cp1251.h>
 #include <zvk/widgets/label.h>
 
@@ -15,13 +16,9 @@ namespace {
 
 const Rgb background{51, 51, 204};  // glClearColor(0.2, 0.2, 0.8, 1)
 
-class LabelDrawing : public testing::Test {
+class LabelDrawing : public ToolkitTest {
 protected:
-    void SetUp() override {
-        glPushAttrib(GL_COLOR_BUFFER_BIT);
-        glClearColor(0.2f, 0.2f, 0.8f, 1);
-    }
-    void TearDown() override { glPopAttrib(); }
+    void SetUp() override { glClearColor(0.2f, 0.2f, 0.8f, 1); }
 
     // One display pass of the registered controls; returns the pixels and what was echoed.
     static std::pair<Image, std::string> display() {

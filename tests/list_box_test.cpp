@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <zvk/frame/frame.h>
+#include <zvk/overlay/echo.h>
 #include <zvk/widgets/registry.h>
 #include "gl_window.h"
 #include "toolkit_test.h"
@@ -140,6 +141,14 @@ TEST_F(ListBoxTest, DrawsCaptionArrowsAndBlackListArea) {
     for (auto [x, y] : {std::pair{L, B() + c()}, std::pair{L + c(), B()}, std::pair{L + c(), T - 3 * c()},
                         std::pair{R() - c(), T - 3 * c()}, std::pair{R() - c(), B() + c()}})
         EXPECT_EQ(image.cell(x, y), translucentCell) << "outside the list area at " << x << "," << y;
+}
+
+TEST_F(ListBoxTest, DrawingChangesNothingAndTheBlinkMovesInTheUpdate) {
+    echoEnabled = false;
+    box.draw();
+    EXPECT_EQ(box.blinkPhase, 0);
+    box.update();
+    EXPECT_EQ(box.blinkPhase, 1);
 }
 
 TEST_F(ListBoxTest, TheChosenItemShowsOnEveryOtherDraw) {

@@ -17,6 +17,7 @@
 #include "frame/callbacks.h"
 #include "view/view_setup.h"
 #include "widgets/widget_registry.h"
+#include <zvk/widgets/button.h>
 #include <zvk/widgets/text_input.h>
 #include <zvk/widgets/widget.h>
 
@@ -301,6 +302,22 @@ TEST_F(Routing, CaptureQueriesTellWhatTheOverlayTakes) {
 }
 
 class Placement : public ToolkitTest {};
+
+TEST_F(Placement, AControlFoundByControlAtIsDeletedThroughThePointerTheApiGives) {
+    static int destroyed;
+    struct Counted : Button {
+        Counted() : Button(0.25f, 0.25f, 0.5f, 0.5f, "Delete me", nullptr) {}
+        ~Counted() override { ++destroyed; }
+    };
+    resizeView(800, 600);
+    destroyed = 0;
+    new Counted;
+    Widget* found = controlAt(400, 300);
+    ASSERT_NE(found, nullptr);
+    delete found;
+    EXPECT_EQ(destroyed, 1) << "the control's own destructor ran";
+    EXPECT_EQ(controlAt(400, 300), nullptr);
+}
 
 TEST_F(Placement, FractionsBecomeViewUnits) {
     struct Case { float x, y, w, h, left, top, width, height; } cases[] = {

@@ -20,6 +20,9 @@
 
 namespace {
 
+// The buffer is sized from maxLength once: a program can read it but not raise it past the buffer.
+static_assert(!std::is_assignable_v<decltype((std::declval<TextInput&>().maxLength)), int>);
+
 std::vector<std::string> reports;  // texts handed to the completion callback
 void report(const std::string& text) { reports.push_back(text); }
 

@@ -1,19 +1,19 @@
-// A program of someone else's: one button and one list box over a cleared window, from the installed toolkit. It
-// reads the toolkit's variables and checks that they are the library's own.
+// A program of someone else's: every control over a cleared window, from the installed toolkit through its one
+// header. It reads the toolkit's variables and checks that they are the library's own.
 #include <GL/glut.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include <zvk/frame/frame.h>
-#include <zvk/widgets/button.h>
-#include <zvk/widgets/list_box.h>
+#include <zvk/zvk.h>
 
 namespace {
 
 void pressed() { std::puts("pressed"); }
 void chosen(const std::string& item) { std::printf("chosen %s\n", item.c_str()); }
+void typed(const std::string& text) { std::printf("typed %s\n", text.c_str()); }
+void moved(float value) { std::printf("moved %g\n", static_cast<double>(value)); }
 
 // What the program sees of the toolkit's window size and cell, against GLUT's own figures.
 void reportShared() {
@@ -40,5 +40,9 @@ int main(int argc, char** argv) {
     ListBox* list = new ListBox(0.6f, 0.1f, 0.3f, 0.5f, "Levels", chosen);
     list->addItem("easy");
     list->addItem("hard");
+    new Label(0.1f, 0.35f, 0.4f, 0.1f, "Title");
+    new TextInput(0.1f, 0.5f, 0.4f, 0.2f, "Name", 20, typed);
+    new Slider(0.1f, 0.75f, 0.4f, 0.15f, "Volume", moved);
+    new TextView(0.6f, 0.65f, 0.3f, 0.3f, "Story");
     runFrame();
 }

@@ -9,6 +9,7 @@
 #include <zvk/frame/frame.h>
 #include "gl_window.h"
 #include "test_window.h"
+#include "toolkit_test.h"
 #include "frame/callbacks.h"
 #include "view/view_setup.h"
 #include <zvk/widgets/widget.h>
@@ -100,6 +101,10 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     openTestWindow("test", "800x600+0+0");
     swapHook = captureFrame;
+    restoreTestWindow = [] {
+        reshapeFrame(800, 600);
+        glClearColor(0, 0, 0, 0);
+    };
     const int result = RUN_ALL_TESTS();
     closeTestWindow();
     return result;

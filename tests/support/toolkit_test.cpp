@@ -1,9 +1,14 @@
-// The controls tests' fixture: the hook slots and the registry put back to their start state.
+// The tests' one fixture: the hook slots, the registry, the drawing settings and the window put back to their
+// start state.
 #include "toolkit_test.h"
-#include "widgets/widget_registry.h"
 
 #include <zvk/frame/frame.h>
-#include <zvk/widgets/registry.h>
+#include <zvk/overlay/cell_path.h>
+#include <zvk/overlay/echo.h>
+
+#include "widgets/widget_registry.h"
+
+void (*restoreTestWindow)() = nullptr;
 
 namespace {
 
@@ -11,6 +16,15 @@ void expectEmptyRegistry(const char* when) {
     EXPECT_EQ(widgetRegistry.count, 0u) << when << ": a control is still registered";
     EXPECT_EQ(widgetRegistry.widgets.size(), 0u) << when << ": a slot is left in the registry";
     EXPECT_TRUE(widgetRegistry.hidden.empty()) << when << ": a removed control left its hidden mark";
+}
+
+void resetToolkit() {
+    clearHooks();
+    widgetRegistry.hovered = nullptr;
+    cellPath = batchedCells;
+    setTextScale(1);
+    echoEnabled = true;
+    if (restoreTestWindow) restoreTestWindow();
 }
 
 }  // namespace
@@ -27,11 +41,10 @@ void clearHooks() {
 
 ToolkitTest::ToolkitTest() {
     expectEmptyRegistry("before the test");
-    clearHooks();
-    widgetRegistry.hovered = nullptr;
+    resetToolkit();
 }
 
 ToolkitTest::~ToolkitTest() {
-    clearHooks();
+    resetToolkit();
     expectEmptyRegistry("after the test");
 }
