@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include <zvk/frame/frame.h>
+
 #include "console.h"
 #include "guard.h"
 #include "menu.h"

@@ -4,13 +4,14 @@
 #include <cstdio>
 #include <iostream>
 
-#include "console.h"
 #include <zvk/text/cp1251.h>
 #include <zvk/widgets/button.h>
 #include <zvk/widgets/list_box.h>
 #include <zvk/widgets/slider.h>
 #include <zvk/widgets/text_input.h>
 #include <zvk/widgets/text_view.h>
+
+#include "console.h"
 
 namespace {
 

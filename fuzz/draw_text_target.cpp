@@ -5,10 +5,11 @@
 #include <memory>
 
 #include <zvk/frame/frame.h>
+#include <zvk/overlay/draw_text.h>
+
 #include "fuzz_window.h"
 #include "input_reader.h"
 #include "frame/callbacks.h"
-#include <zvk/overlay/draw_text.h>
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     openFuzzWindow("drawText fuzz");

@@ -10,20 +10,21 @@
 #include <cstdlib>
 #include <string>
 
-#include "demo/menu.h"
-#include "demo/scene.h"
-#include "find_control.h"
 #include <zvk/frame/frame.h>
-#include <zvk/widgets/registry.h>
-#include "fuzz_window.h"
-#include "input_reader.h"
-#include "frame/callbacks.h"
-#include "widgets/widget_registry.h"
 #include <zvk/widgets/button.h>
 #include <zvk/widgets/list_box.h>
+#include <zvk/widgets/registry.h>
 #include <zvk/widgets/slider.h>
 #include <zvk/widgets/text_input.h>
 #include <zvk/widgets/text_view.h>
+
+#include "find_control.h"
+#include "fuzz_window.h"
+#include "input_reader.h"
+#include "demo/menu.h"
+#include "demo/scene.h"
+#include "frame/callbacks.h"
+#include "widgets/widget_registry.h"
 
 namespace {
 

@@ -8,17 +8,18 @@
 #include <functional>
 #include <new>
 
-#include "demo/menu.h"
-#include "demo/scene.h"
 #include <zvk/frame/frame.h>
+#include <zvk/overlay/cell_path.h>
+#include <zvk/widgets/list_box.h>
 #include <zvk/widgets/registry.h>
+#include <zvk/widgets/text_input.h>
+
 #include "find_control.h"
 #include "gl_window.h"
 #include "stdout_redirect.h"
+#include "demo/menu.h"
+#include "demo/scene.h"
 #include "frame/callbacks.h"
-#include <zvk/overlay/cell_path.h>
-#include <zvk/widgets/list_box.h>
-#include <zvk/widgets/text_input.h>
 
 namespace {
 

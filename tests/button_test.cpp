@@ -7,11 +7,12 @@
 #include <string>
 
 #include <zvk/frame/frame.h>
+#include <zvk/widgets/button.h>
 #include <zvk/widgets/registry.h>
+
 #include "gl_window.h"
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
-#include <zvk/widgets/button.h>
 
 namespace {
 

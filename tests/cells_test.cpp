@@ -9,15 +9,15 @@
 #include <vector>
 
 #include <zvk/frame/frame.h>
-#include "gl_window.h"
-#include "toolkit_test.h"
-#include "frame/callbacks.h"
 #include <zvk/overlay/cell_path.h>
 #include <zvk/overlay/draw_text.h>
 #include <zvk/overlay/echo.h>
 #include <zvk/widgets/icons.h>
 #include <zvk/widgets/widget.h>
 
+#include "gl_window.h"
+#include "toolkit_test.h"
+#include "frame/callbacks.h"
 #include "overlay/batch.h"
 
 namespace {

@@ -6,11 +6,12 @@
 #include <string>
 
 #include <zvk/frame/frame.h>
-#include "gl_window.h"
-#include "stdout_redirect.h"
 #include <zvk/overlay/draw_text.h>
 #include <zvk/overlay/echo.h>
 #include <zvk/widgets/widget.h>
+
+#include "gl_window.h"
+#include "stdout_redirect.h"
 
 namespace {
 

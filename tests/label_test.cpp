@@ -6,11 +6,12 @@
 #include <vector>
 
 #include <zvk/frame/frame.h>
+#include <zvk/text/cp1251.h>
+#include <zvk/widgets/label.h>
+
 #include "gl_window.h"
 #include "stdout_redirect.h"
 #include "toolkit_test.h"
-#include <zvk/text/cp1251.h>
-#include <zvk/widgets/label.h>
 
 namespace {
 

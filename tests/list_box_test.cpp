@@ -10,11 +10,12 @@
 
 #include <zvk/frame/frame.h>
 #include <zvk/overlay/echo.h>
+#include <zvk/widgets/list_box.h>
 #include <zvk/widgets/registry.h>
+
 #include "gl_window.h"
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
-#include <zvk/widgets/list_box.h>
 
 namespace {
 

@@ -3,14 +3,15 @@
 #include <GL/glut.h>
 #include <gtest/gtest.h>
 
-#include "demo/menu.h"
-#include "demo/scene.h"
 #include <zvk/frame/frame.h>
+#include <zvk/overlay/cell_path.h>
 #include <zvk/widgets/registry.h>
+
 #include "gl_window.h"
 #include "stdout_redirect.h"
+#include "demo/menu.h"
+#include "demo/scene.h"
 #include "frame/callbacks.h"
-#include <zvk/overlay/cell_path.h>
 
 namespace {
 

@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "demo_driver.h"
 #include <zvk/text/cp1251.h>
+
+#include "demo_driver.h"
 
 namespace {
 

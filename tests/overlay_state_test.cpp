@@ -8,15 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "demo/menu.h"
 #include <zvk/frame/frame.h>
-#include "find_control.h"
-#include <zvk/widgets/registry.h>
-#include "gl_window.h"
-#include "frame/callbacks.h"
-#include "widgets/widget_registry.h"
 #include <zvk/widgets/label.h>
 #include <zvk/widgets/list_box.h>
+#include <zvk/widgets/registry.h>
+
+#include "find_control.h"
+#include "gl_window.h"
+#include "demo/menu.h"
+#include "frame/callbacks.h"
+#include "widgets/widget_registry.h"
 
 namespace {
 

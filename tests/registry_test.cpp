@@ -12,14 +12,15 @@
 #include <vector>
 
 #include <zvk/frame/frame.h>
+#include <zvk/widgets/button.h>
 #include <zvk/widgets/registry.h>
+#include <zvk/widgets/text_input.h>
+#include <zvk/widgets/widget.h>
+
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
 #include "view/view_setup.h"
 #include "widgets/widget_registry.h"
-#include <zvk/widgets/button.h>
-#include <zvk/widgets/text_input.h>
-#include <zvk/widgets/widget.h>
 
 namespace {
 

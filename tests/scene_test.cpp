@@ -4,11 +4,12 @@
 
 #include <stdexcept>
 
-#include "demo/guard.h"
-#include "demo/scene.h"
 #include <zvk/frame/frame.h>
+
 #include "gl_window.h"
 #include "toolkit_test.h"
+#include "demo/guard.h"
+#include "demo/scene.h"
 #include "frame/callbacks.h"
 
 namespace {

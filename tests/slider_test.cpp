@@ -10,11 +10,12 @@
 
 #include <zvk/frame/frame.h>
 #include <zvk/widgets/registry.h>
+#include <zvk/widgets/slider.h>
+
 #include "gl_window.h"
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
 #include "widgets/widget_registry.h"
-#include <zvk/widgets/slider.h>
 
 namespace {
 

@@ -12,8 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "../geometry/rounding.h"
 #include <zvk/geometry/sphere_mesh.h>
+
+#include "../geometry/rounding.h"
 
 using Triangle = std::array<int, 3>;
 

@@ -10,13 +10,14 @@
 #include <vector>
 
 #include <zvk/frame/frame.h>
+#include <zvk/text/cp1251.h>
 #include <zvk/widgets/registry.h>
+#include <zvk/widgets/text_input.h>
+
 #include "gl_window.h"
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
 #include "widgets/widget_registry.h"
-#include <zvk/text/cp1251.h>
-#include <zvk/widgets/text_input.h>
 
 namespace {
 

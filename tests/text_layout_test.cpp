@@ -5,6 +5,7 @@
 #include <string>
 
 #include <zvk/frame/frame.h>
+
 #include "text/text_layout.h"
 #include "view/view_setup.h"
 

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include <zvk/frame/frame.h>
+#include <zvk/overlay/draw_text.h>
+#include <zvk/text/cp1251.h>
+
 #include "gl_window.h"
 #include "stdout_redirect.h"
-#include <zvk/text/cp1251.h>
-#include <zvk/overlay/draw_text.h>
 
 namespace {
 

@@ -10,10 +10,11 @@
 
 #include <zvk/frame/frame.h>
 #include <zvk/widgets/registry.h>
+#include <zvk/widgets/text_view.h>
+
 #include "gl_window.h"
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
-#include <zvk/widgets/text_view.h>
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include <zvk/frame/frame.h>
-#include <zvk/widgets/registry.h>
 #include <zvk/widgets/label.h>
 #include <zvk/widgets/list_box.h>
+#include <zvk/widgets/registry.h>
 #include <zvk/widgets/slider.h>
 #include <zvk/widgets/text_input.h>
 

@@ -1,7 +1,6 @@
 // The demo or the example game under a private X server: started with its output on pipes, driven with xdotool, read with Xlib.
-#include "demo_driver.h"
-
 #include "demo_command.h"
+#include "demo_driver.h"
 #include "process.h"
 
 #include <X11/Xlib.h>

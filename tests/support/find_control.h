@@ -3,6 +3,7 @@
 
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/widget.h>
+
 #include "widgets/widget_registry.h"
 
 // The first registered control of type T in registration order, or null if there is none.

@@ -7,12 +7,13 @@
 #include <iterator>
 
 #include <zvk/frame/frame.h>
+#include <zvk/widgets/widget.h>
+
 #include "gl_window.h"
 #include "test_window.h"
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
 #include "view/view_setup.h"
-#include <zvk/widgets/widget.h>
 
 namespace {
 

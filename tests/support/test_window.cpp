@@ -6,8 +6,9 @@
 #include <string>
 
 #include <zvk/frame/frame.h>
-#include "frame/platform.h"
+
 #include "xvfb.h"
+#include "frame/platform.h"
 
 #ifdef ZVK_SANITIZE
 #include <sanitizer/lsan_interface.h>

@@ -1,11 +1,10 @@
 // The tests' one fixture: the hook slots, the registry, the drawing settings and the window put back to their
 // start state.
-#include "toolkit_test.h"
-
 #include <zvk/frame/frame.h>
 #include <zvk/overlay/cell_path.h>
 #include <zvk/overlay/echo.h>
 
+#include "toolkit_test.h"
 #include "widgets/widget_registry.h"
 
 void (*restoreTestWindow)() = nullptr;
