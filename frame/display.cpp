@@ -42,9 +42,9 @@ void clearWindow() {
 
 // Every shown control in registration order, over whatever state the scene left, which is given back afterwards.
 void drawOverlay() {
-    forEachShownWidget([](Widget& widget) { widget.update(); });
+    forEachShownControl([](Widget& widget) { widget.update(); });
     OverlayPass pass(viewProjection(), windowWidth, windowHeight);
-    forEachShownWidget([&pass](Widget& widget) {
+    forEachShownControl([&pass](Widget& widget) {
         const GLfloat* colour = &widget == widgetRegistry.hovered ? overlayYellow : overlayGreen;
         pass.drawControl(colour, widget.drawsThroughBatch(), [&widget] { widget.draw(); });
     });

@@ -14,13 +14,13 @@ bool isWheel(int button) { return button == wheelUpButton || button == wheelDown
 }  // namespace
 
 void routeKeyboard(unsigned char key, int x, int y) {
-    if (key == '\t') return focusNextWidget();
-    if (Widget* focused = focusedWidget()) focused->onKey(key, x, y);
+    if (key == '\t') return focusNextControl();
+    if (Widget* focused = focusedControl()) focused->onKey(key, x, y);
     if (keyboardHook) keyboardHook(key, x, y);
 }
 
 void routeSpecial(int key, int x, int y) {
-    if (Widget* focused = focusedWidget()) focused->onSpecialKey(key, x, y);
+    if (Widget* focused = focusedControl()) focused->onSpecialKey(key, x, y);
     if (specialHook) specialHook(key, x, y);
 }
 
@@ -29,7 +29,7 @@ void deliverMouse(int button, int state, ViewPoint at) {
         int button, state;
         ViewPoint at;
     } event{button, state, at};
-    forEachShownWidget([&event](Widget& widget) {
+    forEachShownControl([&event](Widget& widget) {
         if (widget.contains(event.at)) widget.onMouse(event.button, event.state, event.at.x, event.at.y);
     });
 }

@@ -94,7 +94,7 @@ bool isShown(const Widget* widget) {
     return std::find(hidden.begin(), hidden.end(), widget) == hidden.end();
 }
 
-void forEachShownWidget(const std::function<void(Widget&)>& visit) {
+void forEachShownControl(const std::function<void(Widget&)>& visit) {
     const Walk walk;
     Position at = widgetRegistry.widgets.begin();
     // Controls registered during the walk are left for the next one.
@@ -102,27 +102,27 @@ void forEachShownWidget(const std::function<void(Widget&)>& visit) {
         if (usable(*at)) visit(**at);
 }
 
-Widget* widgetAt(ViewPoint p) {
+Widget* controlAtView(ViewPoint p) {
     Widget* found = nullptr;
-    forEachShownWidget([p, &found](Widget& widget) {
+    forEachShownControl([p, &found](Widget& widget) {
         if (widget.contains(p)) found = &widget;
     });
     return found;
 }
 
-Widget* controlAt(int px, int py) { return widgetAt(pixelToView(px, py)); }
+Widget* controlAt(int px, int py) { return controlAtView(pixelToView(px, py)); }
 
-Widget* focusedWidget() {
+Widget* focusedControl() {
     const Position focus = widgetRegistry.focus;
     return focus == widgetRegistry.widgets.end() ? nullptr : *focus;
 }
 
 bool keysGoToTextInput() {
-    const Widget* focused = focusedWidget();
+    const Widget* focused = focusedControl();
     return focused && focused->takesTyping();
 }
 
-void focusNextWidget() {
+void focusNextControl() {
     const Position next = nextUsable(widgetRegistry.focus);
     if (next == widgetRegistry.widgets.end()) return;
     widgetRegistry.focus = next;

@@ -26,11 +26,11 @@ ZVK_INTERNAL bool registerWidget(Widget* widget);
 ZVK_INTERNAL void unregisterWidget(Widget* widget);
 
 // Calls visit for every shown control in registration order; visit may remove or hide any control.
-ZVK_INTERNAL void forEachShownWidget(const std::function<void(Widget&)>& visit);
+ZVK_INTERNAL void forEachShownControl(const std::function<void(Widget&)>& visit);
 
 // The focused control, or null.
-Widget* focusedWidget();
+Widget* focusedControl();
 // Tab: the focus and the highlight move to the next shown control, cyclically; nothing when none is shown.
-void focusNextWidget();
+void focusNextControl();
 // The last-registered shown control whose rectangle contains the view point, or null.
-Widget* widgetAt(ViewPoint p);
+Widget* controlAtView(ViewPoint p);

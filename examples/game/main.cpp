@@ -5,12 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include <zvk/frame/frame.h>
-#include <zvk/widgets/label.h>
-#include <zvk/widgets/list_box.h>
-#include <zvk/widgets/registry.h>
-#include <zvk/widgets/slider.h>
-#include <zvk/widgets/text_input.h>
+#include <zvk/zvk.h>
 
 #include "world.h"
 
