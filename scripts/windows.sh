@@ -63,16 +63,9 @@ cmake --build build -j "$jobs" --target demo_test menu_test >/dev/null
 scratch=$(mktemp -d)
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all LIBGL_ALWAYS_SOFTWARE=1
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=;winedbg.exe="
-cleanup() {
-  "$wineserver" -k 2>/dev/null || true
-  kill "${server:-}" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$scratch/display")
+trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+source scripts/xvfb.sh
+start_xvfb
 mkdir "$WINEPREFIX"
 "$wineserver" -p  # stays for the whole run, so that no program waits for Wine to start afresh
 "$wine" wineboot -i >/dev/null 2>&1

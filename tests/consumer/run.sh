@@ -11,7 +11,7 @@ toolchain=${3:-}
 dependencies=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'kill "${server:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 if [ -n "$toolchain" ]; then
@@ -36,10 +36,9 @@ else
       c++ -std=c++17 "${flags[@]}" "$here/own_main.cpp" "$here/own_names.cpp" -o "$work/consumer_own_names" \
           $(pkg-config --cflags --libs zvk) -Wl,-rpath,"$libdir" ;;
   esac
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  server=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  export DISPLAY=:$(cat "$work/display") LIBGL_ALWAYS_SOFTWARE=1
+  source "$here/../../scripts/xvfb.sh"
+  start_xvfb
+  export LIBGL_ALWAYS_SOFTWARE=1
   run() { timeout 60 "$1"; }
 fi
 
