@@ -27,15 +27,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 locale -a | grep -qx 'ru_RU.utf8' || "${as_root[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 
-# freeglut's source from the source archive of the mirror the machine already uses.
+# freeglut's source from the source archive of the mirrors the machine already uses.
 if [ ! -f "$deps/include/GL/glut.h" ]; then
-  sources=/etc/apt/sources.list.d/debian-src.sources
-  if [ ! -f "$sources" ]; then
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${as_root[@]}" tee "$sources" >/dev/null
-    "${as_root[@]}" apt-get update -qq
-  fi
-  mkdir -p "$deps/src"
-  (cd "$deps/src" && apt-get source --download-only freeglut >/dev/null 2>&1 && tar xzf freeglut_3.4.0.orig.tar.gz)
+  bash scripts/debian-source.sh freeglut "$deps/src"
+  tar xzf "$deps/src/freeglut_3.4.0.orig.tar.gz" -C "$deps/src"
   # A shared glut.dll with GL/glut.h: the toolkit and the programs on it then share one GLUT.
   cmake -S "$deps/src/freeglut-3.4.0" -B "$deps/freeglut-build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" -DFREEGLUT_BUILD_DEMOS=OFF \
