@@ -58,6 +58,8 @@ cmake --build build -j "$jobs" --target demo_test menu_test >/dev/null
 # disabled a crash exits with status 5 instead of hanging or exiting with 0. Every program finds its DLLs beside
 # it, never through WINEPATH.
 scratch=$(mktemp -d)
+# Temporary files, Wine's server folder among them, go with the scratch folder.
+export TMPDIR=$scratch
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all LIBGL_ALWAYS_SOFTWARE=1
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=;winedbg.exe="
 unset WINEPATH
