@@ -18,12 +18,8 @@ fi
 
 shot=$PWD/build/demo-screenshot.png
 log=$PWD/build/demo-output.txt
-numberfile=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$numberfile" 2>/dev/null &
-server=$!
-trap 'kill "$server" 2>/dev/null; rm -f "$numberfile"' EXIT
-for _ in $(seq 100); do [ -s "$numberfile" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$numberfile")
+source scripts/xvfb.sh
+start_xvfb
 
 LIBGL_ALWAYS_SOFTWARE=1 "$demo" -geometry 800x600+0+0 >"$log" 2>&1 &
 program=$!

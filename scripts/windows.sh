@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows leg: installs mingw-w64, Wine and the Russian locale if missing, cross-builds freeglut, Google Test and
-# the project into build-windows/, runs the Windows tests under Wine on a private Xvfb, and drives the Windows demo
-# with the Linux demo tests (same expected pixels and bytes, Russian typing included).
+# the project into build-windows/, runs the Windows tests under Wine on a private Xvfb, packs the demo and the
+# library into build-windows/zvk-<version>-win64.zip, and drives the demo unpacked from it with the Linux demo tests
+# (same expected pixels and bytes, Russian typing included).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -27,15 +28,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 locale -a | grep -qx 'ru_RU.utf8' || "${as_root[@]}" localedef -i ru_RU -f UTF-8 ru_RU.UTF-8
 
-# freeglut's source from the source archive of the mirror the machine already uses.
+# freeglut's source from the source archive of the mirrors the machine already uses.
 if [ ! -f "$deps/include/GL/glut.h" ]; then
-  sources=/etc/apt/sources.list.d/debian-src.sources
-  if [ ! -f "$sources" ]; then
-    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources | "${as_root[@]}" tee "$sources" >/dev/null
-    "${as_root[@]}" apt-get update -qq
-  fi
-  mkdir -p "$deps/src"
-  (cd "$deps/src" && apt-get source --download-only freeglut >/dev/null 2>&1 && tar xzf freeglut_3.4.0.orig.tar.gz)
+  bash scripts/debian-source.sh freeglut "$deps/src"
+  tar xzf "$deps/src/freeglut_3.4.0.orig.tar.gz" -C "$deps/src"
   # A shared glut.dll with GL/glut.h: the toolkit and the programs on it then share one GLUT.
   cmake -S "$deps/src/freeglut-3.4.0" -B "$deps/freeglut-build" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" \
         -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps" -DFREEGLUT_BUILD_DEMOS=OFF \
@@ -59,20 +55,17 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZVK_WERROR=ON >/dev/null
 cmake --build build -j "$jobs" --target demo_test menu_test >/dev/null
 
 # A private Wine prefix and X server. Unmanaged windows exit at once with no window manager; with the debugger
-# disabled a crash exits with status 5 instead of hanging or exiting with 0.
+# disabled a crash exits with status 5 instead of hanging or exiting with 0. Every program finds its DLLs beside
+# it, never through WINEPATH.
 scratch=$(mktemp -d)
+# Temporary files, Wine's server folder among them, go with the scratch folder.
+export TMPDIR=$scratch
 export WINEPREFIX=$scratch/wine WINEDEBUG=-all LIBGL_ALWAYS_SOFTWARE=1
 export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=;winedbg.exe="
-cleanup() {
-  "$wineserver" -k 2>/dev/null || true
-  kill "${server:-}" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$scratch/display")
+unset WINEPATH
+trap '"$wineserver" -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+source scripts/xvfb.sh
+start_xvfb
 mkdir "$WINEPREFIX"
 "$wineserver" -p  # stays for the whole run, so that no program waits for Wine to start afresh
 "$wine" wineboot -i >/dev/null 2>&1
@@ -80,17 +73,20 @@ mkdir "$WINEPREFIX"
 # Wine's desktop process ends with the last program that uses it, and the programs started after that wait about
 # 20 s each for a new one: a program kept open for the whole run keeps it.
 "$wine" start /min notepad >/dev/null 2>&1
-# Windows finds the toolkit, GLUT and the compiler's run-time DLLs through Wine's PATH.
-windows_path() { echo "Z:$1" | tr / '\\'; }
-runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
-export WINEPATH="$(windows_path "$PWD/$dir");$(windows_path "$deps/bin");$(windows_path "$runtime");$(windows_path /usr/x86_64-w64-mingw32/lib)"
-
 (cd "$dir" && ctest --output-on-failure -j "$jobs")
+
+# The zip a Windows user unpacks, unpacked here: its bin/ must hold the demo and everything it loads.
+rm -f "$dir"/zvk-*-win64.zip
+cmake --build "$dir" --target package
+zip=$(echo "$PWD/$dir"/zvk-*-win64.zip)
+package=$(basename "$zip" .zip)
+(cd "$scratch" && cmake -E tar xf "$zip")
 # The demo tests of the Linux build against the Windows demo, with Wine's ANSI code page Windows-1251. One at a
 # time: the demos of one Wine prefix share one Windows desktop, where only one window has the keyboard focus.
 # Left out: a key with no Windows-1251 byte, which Windows itself delivers as '?'; and resizing from outside, which
 # Wine does not pass on to a Windows window (only a drag of its frame would, in a modal loop that xdotool's input
 # does not reliably enter and leave).
-(cd build && DEMO_UNDER_WINE="$PWD/../$dir/demo/zvk-demo.exe" LANG=ru_RU.UTF-8 \
+(cd build && DEMO_UNDER_WINE="$scratch/$package/bin/zvk-demo.exe" LANG=ru_RU.UTF-8 \
    ctest --output-on-failure -R '^(Demo|Menu)\.' \
          -E '^Menu\.(AKeyWithNoWindows1251ByteDeliversNothing|ResizingToATinyWindowAndBackKeepsItRunning)$')
+echo "Windows package: $zip (unpack it and run $package/bin/zvk-demo.exe)"

@@ -11,35 +11,37 @@ toolchain=${3:-}
 dependencies=${4:-}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-trap 'kill "${server:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 if [ -n "$toolchain" ]; then
   cmake -S "$here" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_PREFIX_PATH="$work/prefix;$dependencies" >/dev/null
   cmake --build "$work/build" >/dev/null
-  for program in consumer consumer_own_names; do mv "$work/build/$program.exe" "$work/$program"; done
-  run() { WINEPATH="Z:$(echo "$work/prefix/bin" | tr / '\\');${WINEPATH:-}" timeout 60 /usr/lib/wine/wine64 "$1"; }
+  # Beside the installed DLLs, where a Windows program finds them.
+  bin=$work/prefix/bin
+  for program in consumer consumer_own_names; do mv "$work/build/$program.exe" "$bin/$program"; done
+  run() { timeout 60 /usr/lib/wine/wine64 "$1"; }
 else
+  bin=$work
   libdir=$(find "$work/prefix" -name 'libzvk.so*' -printf '%h\n' | head -n 1)
   case "$route" in
     cmake)
       cmake -S "$here" -B "$work/build" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
       cmake --build "$work/build" >/dev/null
-      mv "$work/build/consumer" "$work/build/consumer_own_names" "$work" ;;
+      mv "$work/build/consumer" "$work/build/consumer_own_names" "$bin" ;;
     pkg-config*)
       export PKG_CONFIG_PATH=$libdir/pkgconfig
       flags=()
       [ "$route" = pkg-config-no-pie ] && flags=(-fno-pic -no-pie)
       # shellcheck disable=SC2046
-      c++ -std=c++17 "${flags[@]}" "$here/main.cpp" -o "$work/consumer" $(pkg-config --cflags --libs zvk) -Wl,-rpath,"$libdir"
+      c++ -std=c++17 "${flags[@]}" "$here/main.cpp" -o "$bin/consumer" $(pkg-config --cflags --libs zvk) -Wl,-rpath,"$libdir"
       # shellcheck disable=SC2046
-      c++ -std=c++17 "${flags[@]}" "$here/own_main.cpp" "$here/own_names.cpp" -o "$work/consumer_own_names" \
+      c++ -std=c++17 "${flags[@]}" "$here/own_main.cpp" "$here/own_names.cpp" -o "$bin/consumer_own_names" \
           $(pkg-config --cflags --libs zvk) -Wl,-rpath,"$libdir" ;;
   esac
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  server=$!
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  export DISPLAY=:$(cat "$work/display") LIBGL_ALWAYS_SOFTWARE=1
+  source "$here/../../scripts/xvfb.sh"
+  start_xvfb
+  export LIBGL_ALWAYS_SOFTWARE=1
   run() { timeout 60 "$1"; }
 fi
 
@@ -47,7 +49,7 @@ fi
 expect() {
   local program=$1
   shift
-  run "$work/$program" | tr -d '\r' >"$work/$program.out"
+  run "$bin/$program" | tr -d '\r' >"$work/$program.out"
   for line in "$@"; do
     grep -qx "$line" "$work/$program.out" || { echo "$program ($route): missing \"$line\"" >&2; exit 1; }
   done
