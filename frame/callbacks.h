@@ -9,10 +9,14 @@ ZVK_INTERNAL void displayFrame();
 ZVK_INTERNAL void tickFrame(int value);
 ZVK_INTERNAL void reshapeFrame(int width, int height);
 
-ZVK_INTERNAL void routeKeyboard(unsigned char key, int x, int y);
+// shift: whether Shift is held, which GLUT tells only inside its callbacks.
+ZVK_INTERNAL void routeKeyboard(unsigned char key, int x, int y, bool shift = false);
+ZVK_INTERNAL void routeKeyboardUp(unsigned char key, int x, int y, bool shift = false);
 ZVK_INTERNAL void routeSpecial(int key, int x, int y);
+ZVK_INTERNAL void routeSpecialUp(int key, int x, int y);
 ZVK_INTERNAL void routeMouse(int button, int state, int px, int py);
+ZVK_INTERNAL void routeMotion(int px, int py);
 ZVK_INTERNAL void routePassiveMotion(int px, int py);
 
-// A press or release of a mouse button at a view point, delivered to the controls as routeMouse does.
+// A press or release of a mouse button (not the wheel) at a view point, delivered to the controls as routeMouse does.
 ZVK_INTERNAL void deliverMouse(int button, int state, ViewPoint at);

@@ -22,10 +22,16 @@ struct FrameState {
     void (*reshapeHook)(int, int) = nullptr;
     void (*keyboardHook)(unsigned char, int, int) = nullptr;
     void (*specialHook)(int, int, int) = nullptr;
+    void (*keyboardUpHook)(unsigned char, int, int) = nullptr;
+    void (*specialUpHook)(int, int, int) = nullptr;
     void (*mouseHook)(int, int, int, int) = nullptr;
+    void (*motionHook)(int, int) = nullptr;
     void (*passiveMotionHook)(int, int) = nullptr;
     void (*swapHook)() = nullptr;
 } frameState;
+
+// Inside a keyboard callback: whether Shift is held.
+bool shiftHeld() { return (glutGetModifiers() & GLUT_ACTIVE_SHIFT) != 0; }
 
 }  // namespace
 
@@ -35,7 +41,10 @@ void (*&timerHook)(int) = frameState.timerHook;
 void (*&reshapeHook)(int, int) = frameState.reshapeHook;
 void (*&keyboardHook)(unsigned char, int, int) = frameState.keyboardHook;
 void (*&specialHook)(int, int, int) = frameState.specialHook;
+void (*&keyboardUpHook)(unsigned char, int, int) = frameState.keyboardUpHook;
+void (*&specialUpHook)(int, int, int) = frameState.specialUpHook;
 void (*&mouseHook)(int, int, int, int) = frameState.mouseHook;
+void (*&motionHook)(int, int) = frameState.motionHook;
 void (*&passiveMotionHook)(int, int) = frameState.passiveMotionHook;
 void (*&swapHook)() = frameState.swapHook;
 
@@ -48,9 +57,12 @@ void initFrame(const char* title, int* argc, char** argv) {
     glutDisplayFunc(displayFrame);
     glutReshapeFunc(reshapeFrame);
     glutSpecialFunc(routeSpecial);
-    glutKeyboardFunc(routeKeyboard);
+    glutSpecialUpFunc(routeSpecialUp);
+    glutKeyboardFunc([](unsigned char key, int x, int y) { routeKeyboard(key, x, y, shiftHeld()); });
+    glutKeyboardUpFunc([](unsigned char key, int x, int y) { routeKeyboardUp(key, x, y, shiftHeld()); });
     glutTimerFunc(static_cast<unsigned>(timerPeriod), tickFrame, 0);
     glutMouseFunc(routeMouse);
+    glutMotionFunc(routeMotion);
     glutPassiveMotionFunc(routePassiveMotion);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_LIGHTING);

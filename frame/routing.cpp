@@ -1,50 +1,119 @@
 // The routing of GLUT input: Tab moves the focus, keys go to the focused control, presses to the controls under
-// the pointer, passive motion moves the highlight; then the application's hooks.
+// the pointer (all of them, or under the modern rules the topmost one, which holds the pointer until the release),
+// motion moves the highlight; then the application's hooks, which may ask whether a control took the event.
 #include <GL/glut.h>
 #include <zvk/frame/frame.h>
 #include <zvk/widgets/widget.h>
 
+#include "../widgets/input_rules.h"
 #include "../widgets/widget_registry.h"
 #include "callbacks.h"
 
 namespace {
 
+bool took = false;              // whether the event being routed reached a control; what overlayTookEvent() answers
+bool backTabPressed = false;    // a Shift+Tab press came, so its release moves nothing (on X11 only the release comes)
+
 bool isWheel(int button) { return button == wheelUpButton || button == wheelDownButton; }
 
-}  // namespace
-
-void routeKeyboard(unsigned char key, int x, int y) {
-    if (key == '\t') return focusNextControl();
-    if (Widget* focused = focusedControl()) focused->onKey(key, x, y);
-    if (keyboardHook) keyboardHook(key, x, y);
-}
-
-void routeSpecial(int key, int x, int y) {
-    if (Widget* focused = focusedControl()) focused->onSpecialKey(key, x, y);
-    if (specialHook) specialHook(key, x, y);
-}
-
-void deliverMouse(int button, int state, ViewPoint at) {
+// Classic: every shown control under the point.
+void deliverToAll(int button, int state, ViewPoint at) {
     struct MouseEvent {
         int button, state;
         ViewPoint at;
     } event{button, state, at};
+    took = controlAtView(at) != nullptr;
     forEachShownControl([&event](Widget& widget) {
         if (widget.contains(event.at)) widget.onMouse(event.button, event.state, event.at.x, event.at.y);
     });
 }
 
+// Modern: a press to the topmost control under the point, which then holds the pointer; the release of that button
+// to the control that holds it, wherever the point is.
+void deliverToTopmost(int button, int state, ViewPoint at) {
+    WidgetRegistry& registry = widgetRegistry;
+    Widget* target = nullptr;
+    if (state == GLUT_DOWN) {
+        target = controlAtView(at);
+        if (rules().pressFocuses) focusByPress(target);
+        registry.captured = target;
+        registry.captureButton = button;
+    } else if (registry.captured && registry.captureButton == button) {
+        target = registry.captured;
+        registry.captured = nullptr;
+    }
+    took = target != nullptr;
+    if (target) target->onMouse(button, state, at.x, at.y);
+}
+
+}  // namespace
+
+bool overlayTookEvent() { return took; }
+
+void routeKeyboard(unsigned char key, int x, int y, bool shift) {
+    if (key == '\t') {
+        took = true;
+        backTabPressed = shift && rules().shiftTabGoesBack;
+        return backTabPressed ? focusPreviousControl() : focusNextControl();
+    }
+    Widget* focused = focusedControl();
+    took = focused != nullptr;
+    if (focused) focused->onKey(key, x, y);
+    if (keyboardHook) keyboardHook(key, x, y);
+}
+
+void routeKeyboardUp(unsigned char key, int x, int y, bool shift) {
+    took = false;
+    if (key == '\t') {
+        if (shift && rules().shiftTabGoesBack && !backTabPressed) focusPreviousControl();
+        backTabPressed = false;
+        return;
+    }
+    if (keyboardUpHook) keyboardUpHook(key, x, y);
+}
+
+void routeSpecial(int key, int x, int y) {
+    Widget* focused = focusedControl();
+    took = focused != nullptr;
+    if (focused) focused->onSpecialKey(key, x, y);
+    if (specialHook) specialHook(key, x, y);
+}
+
+void routeSpecialUp(int key, int x, int y) {
+    took = false;
+    if (specialUpHook) specialUpHook(key, x, y);
+}
+
+void deliverMouse(int button, int state, ViewPoint at) {
+    if (rules().pressGoesToTopmost) return deliverToTopmost(button, state, at);
+    deliverToAll(button, state, at);
+}
+
 void routeMouse(int button, int state, int px, int py) {
     if (!isWheel(button)) {
         deliverMouse(button, state, pixelToView(px, py));
-    } else if (state == GLUT_DOWN) {
+    } else {
         // A notch scrolls the control under the pointer on its press; it is never a click.
-        if (Widget* under = controlAt(px, py)) under->onWheel(button == wheelDownButton ? 1 : -1);
+        Widget* under = controlAt(px, py);
+        took = under != nullptr;
+        if (under && state == GLUT_DOWN) under->onWheel(button == wheelDownButton ? 1 : -1);
     }
     if (mouseHook) mouseHook(button, state, px, py);
 }
 
+void routeMotion(int px, int py) {
+    Widget* holder = widgetRegistry.captured;
+    took = holder != nullptr;
+    if (holder) {
+        const ViewPoint at = pixelToView(px, py);
+        holder->onDrag(at.x, at.y);
+    }
+    if (motionHook) motionHook(px, py);
+}
+
 void routePassiveMotion(int px, int py) {
-    if (Widget* under = controlAt(px, py)) widgetRegistry.hovered = under;
+    Widget* under = controlAt(px, py);
+    took = under != nullptr;
+    if (under || rules().hoverFollowsPointer) widgetRegistry.hovered = under;
     if (passiveMotionHook) passiveMotionHook(px, py);
 }

@@ -4,6 +4,10 @@
 #include <GL/glut.h>
 #include <zvk/overlay/draw_text.h>
 
+#include <utility>
+
+#include "callback.h"
+
 namespace {
 
 // The caption's line, from the button's rectangle, the caption's length and the cell size: one line, no height
@@ -18,15 +22,15 @@ Rect captionLine(const Button& button) {
 
 }  // namespace
 
-Button::Button(float x, float y, float width, float height, const char* caption, void (*pressCallback)())
-    : Label(x, y, width, height, caption), pressCallback(pressCallback) {}
+Button::Button(float x, float y, float width, float height, const char* caption, std::function<void()> pressCallback)
+    : Label(x, y, width, height, caption), pressCallback(std::move(pressCallback)) {}
 
 void Button::onMouse(int, int state, float, float) {
-    if (state == GLUT_DOWN && pressCallback) pressCallback();
+    if (state == GLUT_DOWN) callBack(pressCallback);
 }
 
 void Button::onKey(unsigned char key, int, int) {
-    if (key == ' ' && pressCallback) pressCallback();
+    if (key == ' ') callBack(pressCallback);
 }
 
 void Button::draw() {
@@ -36,3 +40,5 @@ void Button::draw() {
 }
 
 bool Button::drawsThroughBatch() const { return isExactly(*this); }
+
+bool Button::takesKeys() const { return true; }

@@ -13,3 +13,5 @@ void Label::draw() {
 }
 
 bool Label::drawsThroughBatch() const { return isExactly(*this); }
+
+bool Label::takesKeys() const { return false; }

@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
+#include "callback.h"
 #include "scrolling.h"
 
 namespace {
@@ -36,7 +38,7 @@ std::size_t rowsIn(const Rect& list, std::size_t most) {
 void choose(ListBox& box, std::size_t i) {
     if (!box.selectionCallback || i >= box.items.size()) return;
     box.selected = static_cast<unsigned>(i);
-    box.selectionCallback(box.items[i]);
+    callBack(box.selectionCallback, box.items[i]);
 }
 
 // The first visible row moved by step lines; the last item is the last that can come first.
@@ -48,12 +50,12 @@ void scroll(ListBox& box, int step) {
 }  // namespace
 
 ListBox::ListBox(float x, float y, float width, float height, const std::string& caption,
-                 void (*selectionCallback)(const std::string&))
+                 std::function<void(const std::string&)> selectionCallback)
     : Label(x, y, width, height, caption),
       selected(0),
       blinkPhase(0),
       firstVisible(0),
-      selectionCallback(selectionCallback) {}
+      selectionCallback(std::move(selectionCallback)) {}
 
 void ListBox::addItem(const std::string& item) { items.push_back(item); }
 
@@ -99,3 +101,5 @@ void ListBox::draw() {
 }
 
 bool ListBox::drawsThroughBatch() const { return isExactly(*this); }
+
+bool ListBox::takesKeys() const { return true; }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "input_rules.h"
+
 namespace {
 
 WidgetRegistry registry;  // every control, the focus and the highlight
@@ -21,14 +23,23 @@ using Position = std::list<Widget*>::iterator;
 // A control that input and drawing may reach: not removed, not hidden.
 bool usable(const Widget* widget) { return widget && isShown(widget); }
 
-// The first usable control after `from` in cyclic order, `from` itself last; end() if there is none.
-Position nextUsable(Position from) {
+// A control the focus may rest on under the rules in force.
+bool focusable(const Widget* widget) { return usable(widget) && (!rules().focusNeedsKeys || widget->takesKeys()); }
+
+// The first focusable control after `from` in cyclic order (before it, going back), `from` itself last; end() if
+// there is none.
+Position nextFocusable(Position from, bool back = false) {
     std::list<Widget*>& widgets = widgetRegistry.widgets;
     if (widgets.empty()) return widgets.end();
-    Position at = from == widgets.end() ? std::prev(widgets.end()) : from;  // so the first step lands on begin()
+    Position at = from;
+    if (from == widgets.end() && !back) at = std::prev(widgets.end());  // so the first step lands on begin()
     for (std::size_t n = widgets.size(); n > 0; --n) {
-        if (++at == widgets.end()) at = widgets.begin();
-        if (usable(*at)) return at;
+        if (back) {
+            at = at == widgets.begin() ? std::prev(widgets.end()) : std::prev(at);
+        } else if (++at == widgets.end()) {
+            at = widgets.begin();
+        }
+        if (focusable(*at)) return at;
     }
     return widgets.end();
 }
@@ -36,8 +47,27 @@ Position nextUsable(Position from) {
 // Passes the focus on from the control at `from`, which is about to become unusable.
 void moveFocusFrom(Position from) {
     if (widgetRegistry.focus != from) return;
-    const Position next = nextUsable(from);
+    const Position next = nextFocusable(from);
     widgetRegistry.focus = next == from ? widgetRegistry.widgets.end() : next;
+}
+
+// Under the modern rules a control registered while none has the focus takes it once it is whole (a control's own
+// constructor has run by then, so it can tell whether it takes keys): the first such control that can.
+void settleClaim() {
+    std::list<Widget*>& widgets = widgetRegistry.widgets;
+    Position& claim = widgetRegistry.claim;
+    for (; claim != widgets.end(); ++claim) {
+        if (!focusable(*claim)) continue;
+        widgetRegistry.focus = claim;
+        break;
+    }
+    claim = widgets.end();
+}
+
+// The claim never rests on a removed control, whose node a walk's end sweeps out.
+void skipRemovedClaim() {
+    Position& claim = widgetRegistry.claim;
+    while (claim != widgetRegistry.widgets.end() && *claim == nullptr) ++claim;
 }
 
 // Counts a walk over the widgets for its lifetime; the last one to end sweeps out the removed controls.
@@ -54,10 +84,15 @@ public:
 }  // namespace
 
 bool registerWidget(Widget* widget) {
-    widgetRegistry.widgets.push_back(widget);
+    std::list<Widget*>& widgets = widgetRegistry.widgets;
+    widgets.push_back(widget);
     ++widgetRegistry.count;
-    widgetRegistry.focus = widgetRegistry.widgets.begin();
-    if (!usable(*widgetRegistry.focus)) widgetRegistry.focus = nextUsable(widgetRegistry.focus);
+    if (!rules().registrationKeeps) {
+        widgetRegistry.focus = widgets.begin();
+        if (!focusable(*widgetRegistry.focus)) widgetRegistry.focus = nextFocusable(widgetRegistry.focus);
+    } else if (widgetRegistry.focus == widgets.end() && widgetRegistry.claim == widgets.end()) {
+        widgetRegistry.claim = std::prev(widgets.end());
+    }
     return true;
 }
 
@@ -67,6 +102,8 @@ void unregisterWidget(Widget* widget) {
     if (found == widgets.end()) return;
     *found = nullptr;  // unusable from here on, and so never the focus
     moveFocusFrom(found);
+    skipRemovedClaim();
+    if (widgetRegistry.captured == widget) widgetRegistry.captured = nullptr;
     if (widgetRegistry.walking == 0) widgets.erase(found);
     --widgetRegistry.count;
     std::vector<const Widget*>& hidden = widgetRegistry.hidden;
@@ -79,14 +116,17 @@ void setShown(Widget* widget, bool shown) {
     std::list<Widget*>& widgets = widgetRegistry.widgets;
     std::vector<const Widget*>& hidden = widgetRegistry.hidden;
     const Position at = std::find(widgets.begin(), widgets.end(), widget);
+    settleClaim();
     if (shown) {
         hidden.erase(std::find(hidden.begin(), hidden.end(), widget));
-        if (widgetRegistry.focus == widgets.end()) widgetRegistry.focus = at;  // the only control that can take keys
+        // The only control that can take keys.
+        if (widgetRegistry.focus == widgets.end() && focusable(widget)) widgetRegistry.focus = at;
         return;
     }
     hidden.push_back(widget);
     moveFocusFrom(at);
     if (widgetRegistry.hovered == widget) widgetRegistry.hovered = nullptr;
+    if (widgetRegistry.captured == widget) widgetRegistry.captured = nullptr;
 }
 
 bool isShown(const Widget* widget) {
@@ -113,8 +153,17 @@ Widget* controlAtView(ViewPoint p) {
 Widget* controlAt(int px, int py) { return controlAtView(pixelToView(px, py)); }
 
 Widget* focusedControl() {
+    settleClaim();
     const Position focus = widgetRegistry.focus;
     return focus == widgetRegistry.widgets.end() ? nullptr : *focus;
+}
+
+void setFocus(Widget* widget) {
+    settleClaim();
+    std::list<Widget*>& widgets = widgetRegistry.widgets;
+    if (!widget) return static_cast<void>(widgetRegistry.focus = widgets.end());
+    const Position at = std::find(widgets.begin(), widgets.end(), widget);
+    if (at != widgets.end() && focusable(widget)) widgetRegistry.focus = at;
 }
 
 bool keysGoToTextInput() {
@@ -123,8 +172,31 @@ bool keysGoToTextInput() {
 }
 
 void focusNextControl() {
-    const Position next = nextUsable(widgetRegistry.focus);
+    settleClaim();
+    const Position next = nextFocusable(widgetRegistry.focus);
     if (next == widgetRegistry.widgets.end()) return;
     widgetRegistry.focus = next;
     widgetRegistry.hovered = *next;
+}
+
+void focusPreviousControl() {
+    settleClaim();
+    const Position previous = nextFocusable(widgetRegistry.focus, true);
+    if (previous == widgetRegistry.widgets.end()) return;
+    widgetRegistry.focus = previous;
+    widgetRegistry.hovered = *previous;
+}
+
+void focusByPress(Widget* under) {
+    std::list<Widget*>& widgets = widgetRegistry.widgets;
+    widgetRegistry.claim = widgets.end();
+    widgetRegistry.focus = focusable(under) ? std::find(widgets.begin(), widgets.end(), under) : widgets.end();
+}
+
+void settleRegistry() {
+    std::list<Widget*>& widgets = widgetRegistry.widgets;
+    widgetRegistry.claim = widgets.end();
+    widgetRegistry.captured = nullptr;
+    if (widgetRegistry.focus == widgets.end() || !focusable(*widgetRegistry.focus))
+        widgetRegistry.focus = nextFocusable(widgetRegistry.focus);
 }

@@ -4,8 +4,11 @@
 #include <GL/glut.h>
 #include <zvk/widgets/icons.h>
 
+#include <utility>
+
 #include "../overlay/batch.h"
 #include "../overlay/pass.h"
+#include "callback.h"
 
 namespace {
 
@@ -17,15 +20,27 @@ Rect trackOf(const Slider& slider) { return {slider.left, slider.top - 4 * cellS
 
 }  // namespace
 
-Slider::Slider(float x, float y, float width, float height, const std::string& caption, void (*changeCallback)(float))
-    : Label(x, y, width, height, caption), value(1), changeCallback(changeCallback) {}
+Slider::Slider(float x, float y, float width, float height, const std::string& caption,
+               std::function<void(float)> changeCallback)
+    : Label(x, y, width, height, caption), value(1), changeCallback(std::move(changeCallback)) {}
 
 void Slider::setValue(float v) { value = v > 1 ? 1 : v >= 0 ? v : 0; }
 
-void Slider::onMouse(int, int, float x, float) {
+// The value from the pointer's x along the track.
+float Slider::valueAt(float x) const {
     const Rect track = trackOf(*this);
-    setValue((x - track.left) / track.width);
-    if (changeCallback) changeCallback(value);
+    return (x - track.left) / track.width;
+}
+
+void Slider::onMouse(int, int, float x, float) {
+    setValue(valueAt(x));
+    callBack(changeCallback, value);
+}
+
+void Slider::onDrag(float x, float) {
+    const float before = value;
+    setValue(valueAt(x));
+    if (value != before) callBack(changeCallback, value);
 }
 
 void Slider::onSpecialKey(int key, int, int) {
@@ -45,3 +60,5 @@ void Slider::draw() {
 }
 
 bool Slider::drawsThroughBatch() const { return isExactly(*this); }
+
+bool Slider::takesKeys() const { return true; }

@@ -6,6 +6,9 @@
 #include <zvk/overlay/drawing.h>
 
 #include <cstddef>
+#include <utility>
+
+#include "callback.h"
 
 namespace {
 
@@ -29,11 +32,11 @@ TextInputLayout layoutOf(const TextInput& input) {
 }  // namespace
 
 TextInput::TextInput(float x, float y, float width, float height, const std::string& caption, int maxLength,
-                     void (*completionCallback)(const std::string&))
+                     std::function<void(const std::string&)> completionCallback)
     : Label(x, y, width, height, checkedCaption(caption, maxLength)),
       maxLength(maxLength),
       length(0),
-      completionCallback(completionCallback),
+      completionCallback(std::move(completionCallback)),
       text(std::make_unique<char[]>(static_cast<std::size_t>(maxLength))) {}
 
 void TextInput::onSpecialKey(int key, int x, int y) {
@@ -44,7 +47,7 @@ void TextInput::onKey(unsigned char key, int, int) {
     if (key == '\b') {
         if (length > 0) text[--length] = 0;
     } else if (key == '\r') {
-        if (completionCallback) completionCallback(std::string(text.get()));
+        callBack(completionCallback, std::string(text.get()));
     } else if (length < maxLength - 1) {
         text[length++] = static_cast<char>(key);
         text[length] = 0;
@@ -63,3 +66,5 @@ void TextInput::draw() {
 bool TextInput::drawsThroughBatch() const { return isExactly(*this); }
 
 bool TextInput::takesTyping() const { return true; }
+
+bool TextInput::takesKeys() const { return true; }

@@ -85,3 +85,5 @@ void TextView::draw() {
 }
 
 bool TextView::drawsThroughBatch() const { return isExactly(*this); }
+
+bool TextView::takesKeys() const { return true; }

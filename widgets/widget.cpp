@@ -25,9 +25,11 @@ void Widget::onMouse(int, int, float, float) {}
 void Widget::onSpecialKey(int, int, int) {}
 void Widget::onKey(unsigned char, int, int) {}
 void Widget::onWheel(int) {}
+void Widget::onDrag(float, float) {}
 void Widget::update() {}
 void Widget::draw() { drawFrame(); }
 bool Widget::drawsThroughBatch() const { return false; }
+bool Widget::takesKeys() const { return true; }
 bool Widget::takesTyping() const { return false; }
 
 void Widget::drawFrame() const { drawBox(*this); }

@@ -17,6 +17,9 @@ struct WidgetRegistry {
     Widget* hovered = nullptr;                          // drawn highlighted; null until motion or Tab sets it
     std::vector<const Widget*> hidden;                  // controls hidden by setShown, in no order
     int walking = 0;                                    // walks over the widgets under way; removal leaves a null behind meanwhile
+    std::list<Widget*>::iterator claim = widgets.end(); // modern rules: the first control registered while none had the focus
+    Widget* captured = nullptr;                         // modern rules: the control a press went to, until that button's release
+    int captureButton = 0;                              // the button that pressed it
 };
 
 ZVK_INTERNAL extern WidgetRegistry& widgetRegistry;
@@ -28,9 +31,13 @@ ZVK_INTERNAL void unregisterWidget(Widget* widget);
 // Calls visit for every shown control in registration order; visit may remove or hide any control.
 ZVK_INTERNAL void forEachShownControl(const std::function<void(Widget&)>& visit);
 
-// The focused control, or null.
-Widget* focusedControl();
-// Tab: the focus and the highlight move to the next shown control, cyclically; nothing when none is shown.
+// Tab and Shift+Tab: the focus and the highlight move to the next or the previous control that can take the focus,
+// cyclically; nothing when there is none.
 void focusNextControl();
+void focusPreviousControl();
+// A press under the modern rules: the control under the pointer takes the focus if it takes keys, else none has it.
+void focusByPress(Widget* under);
+// Puts the focus where the rules in force allow it, after a switch of the rules; the capture ends.
+void settleRegistry();
 // The last-registered shown control whose rectangle contains the view point, or null.
 Widget* controlAtView(ViewPoint p);

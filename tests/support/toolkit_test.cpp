@@ -3,6 +3,7 @@
 #include <zvk/frame/frame.h>
 #include <zvk/overlay/cell_path.h>
 #include <zvk/overlay/echo.h>
+#include <zvk/widgets/registry.h>
 
 #include "toolkit_test.h"
 #include "widgets/widget_registry.h"
@@ -23,6 +24,7 @@ void resetToolkit() {
     cellPath = batchedCells;
     setTextScale(1);
     echoEnabled = true;
+    setInputRules(InputRules::classic);
     if (restoreTestWindow) restoreTestWindow();
 }
 
@@ -34,7 +36,10 @@ void clearHooks() {
     reshapeHook = nullptr;
     keyboardHook = nullptr;
     specialHook = nullptr;
+    keyboardUpHook = nullptr;
+    specialUpHook = nullptr;
     mouseHook = nullptr;
+    motionHook = nullptr;
     passiveMotionHook = nullptr;
 }
 

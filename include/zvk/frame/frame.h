@@ -14,8 +14,13 @@ ZVK_API extern void (*&timerHook)(int value);
 ZVK_API extern void (*&reshapeHook)(int width, int height);
 ZVK_API extern void (*&keyboardHook)(unsigned char key, int x, int y);
 ZVK_API extern void (*&specialHook)(int key, int x, int y);
-// Every mouse event, wheel notches included, and every passive motion, after the controls, in window pixels.
+// Key releases (Tab's aside).
+ZVK_API extern void (*&keyboardUpHook)(unsigned char key, int x, int y);
+ZVK_API extern void (*&specialUpHook)(int key, int x, int y);
+// Every mouse event, wheel notches included, and all motion, with a button held or not, after the controls, in
+// window pixels.
 ZVK_API extern void (*&mouseHook)(int button, int state, int x, int y);
+ZVK_API extern void (*&motionHook)(int x, int y);
 ZVK_API extern void (*&passiveMotionHook)(int x, int y);
 // Called last in the display pass, after the overlay, just before the buffers are swapped (a screenshot, a cursor).
 ZVK_API extern void (*&swapHook)();
@@ -24,6 +29,13 @@ ZVK_API extern void (*&swapHook)();
 constexpr int wheelUpButton = 3;
 constexpr int wheelDownButton = 4;
 
+// Inside a hook called for an input event: whether the event reached a control (a press on one, a key to the
+// focused one, motion over one or held by one). Decided before any control's callback runs, so it holds even when
+// that callback deleted or hid the control.
+ZVK_API bool overlayTookEvent();
+
+// Registers every GLUT callback the toolkit owns: display, reshape, timer, keyboard and its release, special keys
+// and their release, mouse, motion and passive motion. A program uses the hooks instead of registering them.
 ZVK_API void initFrame(const char* title, int* argc, char** argv);
 [[noreturn]] ZVK_API void runFrame();
 ZVK_API void setLight(GLenum light, const float* position, const float* colour);

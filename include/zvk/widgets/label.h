@@ -12,6 +12,7 @@ public:
 
     void draw() override;
     bool drawsThroughBatch() const override;
+    bool takesKeys() const override;  // false: a label only shows its caption
 
     std::string caption;
 };

@@ -1,6 +1,7 @@
 // A list box: a caption over a black list of items, scrolled by arrow cells or keys, an item chosen by a press or Enter.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@
 class ZVK_API ListBox : public Label {
 public:
     ListBox(float x, float y, float width, float height, const std::string& caption,
-            void (*selectionCallback)(const std::string& item));
+            std::function<void(const std::string& item)> selectionCallback);
 
     void addItem(const std::string& item);
 
@@ -18,6 +19,7 @@ public:
     void onKey(unsigned char key, int x, int y) override;
     void draw() override;
     bool drawsThroughBatch() const override;
+    bool takesKeys() const override;
     void onWheel(int lines) override;  // scrolls like the arrow cells
     void update() override;            // flips the blink phase
 
@@ -25,5 +27,5 @@ public:
     unsigned selected;                               // index of the chosen item; blinks
     int blinkPhase;                                  // 0 or 1, flipped by every update; 0 hides the chosen item
     unsigned firstVisible;                           // index of the item in the first row
-    void (*selectionCallback)(const std::string&);  // null: nothing can be chosen
+    std::function<void(const std::string&)> selectionCallback;  // empty: nothing can be chosen
 };

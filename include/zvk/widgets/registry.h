@@ -5,6 +5,19 @@
 
 class Widget;
 
+// How input reaches the controls. classic, the default: a press reaches every control under the pointer, Tab walks
+// every control, and a new control takes the focus. modern: a press reaches only the topmost control, focuses it if
+// it takes keys and holds the pointer until its release; Tab and Shift+Tab walk the controls that take keys; a new
+// control leaves the focus where it is; hover follows the pointer.
+enum class InputRules { classic, modern };
+ZVK_API void setInputRules(InputRules rules);
+ZVK_API InputRules inputRules();
+
+// Gives the keys to a shown control (under the modern rules one that takes keys); null takes them from every control.
+ZVK_API void setFocus(Widget* control);
+// The control keys go to, or null.
+ZVK_API Widget* focusedControl();
+
 // A hidden control is not drawn, hit, hovered, focused by Tab or given keys; a focused one passes the focus on.
 ZVK_API void setShown(Widget* widget, bool shown);
 ZVK_API bool isShown(const Widget* widget);

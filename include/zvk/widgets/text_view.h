@@ -13,6 +13,7 @@ public:
     void onSpecialKey(int key, int x, int y) override;
     void draw() override;
     bool drawsThroughBatch() const override;
+    bool takesKeys() const override;
     void onWheel(int lines) override;  // scrolls like the arrow cells
     void update() override;            // keeps scrollLines to what the text can honour
 

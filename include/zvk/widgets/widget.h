@@ -20,6 +20,8 @@ public:
     virtual void onKey(unsigned char key, int x, int y);
     // A wheel notch over the control: 1 a line down (the next line comes first), -1 a line up.
     virtual void onWheel(int lines);
+    // Under the modern input rules, motion with the button held that pressed the control, wherever the pointer is.
+    virtual void onDrag(float x, float y);
     // Once each display pass, before the controls draw: what changes with time (a blink) or with the window's size.
     virtual void update();
     // Draws the control; changes nothing, so drawing twice draws the same pixels.
@@ -27,6 +29,9 @@ public:
     // Whether draw() uses the toolkit's drawing calls alone, which then wait in the overlay's batch; false (the
     // default) for a control that makes GL calls of its own: it draws unbatched, in its turn.
     virtual bool drawsThroughBatch() const;
+    // Whether the control takes keys (true unless it only shows something): under the modern input rules only such
+    // a control takes the focus.
+    virtual bool takesKeys() const;
     // Whether the keys typed while the control has the focus are its text (a text input).
     virtual bool takesTyping() const;
 

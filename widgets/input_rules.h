@@ -1,0 +1,16 @@
+// The two sets of input rules as one table: what the registry and the routing do differently under each.
+#pragma once
+
+#include <zvk/widgets/registry.h>
+
+struct RuleSet {
+    bool pressFocuses;         // a press gives the focus to the control under it that takes keys, else to none
+    bool focusNeedsKeys;       // the focus (by a press, Tab or registration) rests only on controls that take keys
+    bool registrationKeeps;    // registering leaves the focus where it is; a new control takes it only if none has it
+    bool pressGoesToTopmost;   // a press reaches only the topmost control under the pointer, which captures it
+    bool hoverFollowsPointer;  // over no control, no control is highlighted
+    bool shiftTabGoesBack;     // Shift+Tab moves the focus to the previous control
+};
+
+// The rules in force.
+const RuleSet& rules();
