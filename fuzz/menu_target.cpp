@@ -1,6 +1,7 @@
-// Fuzz target: the demo's menu, made afresh for each input, under any sequence of keys, pointer events, reshapes,
-// frames, hiding, showing and deleting, with callbacks that hide or delete controls while an event is routed; the
-// registry's and the controls' invariants are checked after every event.
+// Fuzz target: the demo's menu, made afresh for each input, under any sequence of keys and their releases, pointer
+// events, drags, reshapes, frames, hiding, showing, deleting and focusing, under both sets of input rules switched at
+// any moment, with callbacks that hide or delete controls while an event is routed; the registry's and the
+// controls' invariants are checked after every event.
 #include <GL/glut.h>
 
 #include <array>
@@ -89,6 +90,7 @@ T* control(std::size_t i) { return dynamic_cast<T*>(menu[i]); }
 
 // A fresh menu and scene, the toolkit reshaped to 800x600, each callback reporting to react.
 void startMenu() {
+    setInputRules(InputRules::classic);
     sphereAngle = sceneStart.angle;
     clearRed = sceneStart.red;
     glClearColor(sceneStart.clear[0], sceneStart.clear[1], sceneStart.clear[2], sceneStart.clear[3]);
@@ -120,6 +122,12 @@ void checkRegistry() {
     require(r.walking == 0, "every walk over the controls has ended");
     require(r.widgets.size() == r.count, "no removed control left in the registry");
     require(r.focus == r.widgets.end() || isShown(*r.focus), "the focus is on a shown control or nowhere");
+    require(inputRules() == InputRules::classic || r.focus == r.widgets.end() || (*r.focus)->takesKeys(),
+            "under the modern rules the focus is on a control that takes keys");
+    require(!r.captured || isShown(r.captured), "the pointer is held by a shown control or by none");
+    bool capturedRegistered = !r.captured;
+    for (Widget* widget : r.widgets) capturedRegistered |= widget == r.captured;
+    require(capturedRegistered, "the pointer is held by a registered control");
     require(!r.hovered || isShown(r.hovered), "the highlight is on a shown control or nowhere");
     for (Widget* widget : r.widgets) require(widget != nullptr, "no null slot outside a walk");
     for (const Widget* hidden : r.hidden) {
@@ -157,9 +165,11 @@ void setPlan(InputReader& in) {
 
 // Decodes and delivers one event: 0 key byte, 1 special key (int32), 2 press and 3 release (button byte, x, y),
 // 4 passive motion (x, y), 5 reshape (width, height), 6 a frame, 7 a callback's plan, 8 hide or show and 9 delete
-// (control byte); false once frames run over the bound.
+// (control byte), 10 motion with a button held (x, y), 11 a key release (byte, then a byte whose low bit is Shift),
+// 12 a switch of the input rules (a byte's low bit), 13 the focus given (control byte, 255 for none); false once
+// frames run over the bound.
 bool deliver(InputReader& in, int& frames) {
-    const int op = in.next<std::uint8_t>() % 10;
+    const int op = in.next<std::uint8_t>() % 14;
     switch (op) {
         case 0: routeKeyboard(in.next<std::uint8_t>(), 0, 0); break;
         case 1: routeSpecial(in.next<std::int32_t>(), 0, 0); break;
@@ -188,8 +198,24 @@ bool deliver(InputReader& in, int& frames) {
         case 8:
             if (Label* target = menu[nextControl(in)]) setShown(target, !isShown(target));
             break;
-        default:
+        case 9:
             if (const std::size_t i = nextControl(in); menu[i]) deleteControl(i);
+            break;
+        case 10: {
+            const int x = nextPixel(in), y = nextPixel(in);
+            routeMotion(x, y);
+            break;
+        }
+        case 11: {
+            const unsigned char key = in.next<std::uint8_t>();
+            routeKeyboardUp(key, 0, 0, (in.next<std::uint8_t>() & 1) != 0);
+            break;
+        }
+        case 12: setInputRules(in.next<std::uint8_t>() & 1 ? InputRules::modern : InputRules::classic); break;
+        default: {
+            const std::uint8_t which = in.next<std::uint8_t>();
+            setFocus(which == 255 ? nullptr : menu[which % menuSize]);
+        }
     }
     return true;
 }

@@ -1,4 +1,5 @@
-// The example game as a player meets it at 800x600: the HUD, Esc, W A S D against typing, the wheel, shooting.
+// The example game as a player meets it at 800x600, under the modern input rules: the HUD, Esc, W A S D held or
+// against typing, a click that focuses the name field, the wheel, a drag of the slider, shooting.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -9,8 +10,11 @@
 namespace {
 
 const float c = static_cast<float>(16.0 / 600);  // one cell at 800x600
-// The levels list box in view units, from its placement (0.6, 0.2, 0.4, 0.15).
+// The levels list box and the volume slider in view units, from their placements (0.6, 0.2, 0.4, 0.15) and
+// (0.6, 0.4, 0.4, 0.15); the name field's black line, from (0.6, 0.05, 0.4, 0.12).
 const float listLeft = 0.2f, listTop = 0.6f, listWidth = 0.8f;
+const float sliderLeft = 0.2f, sliderTop = 0.2f, sliderWidth = 0.8f;
+const float fieldY = 0.9f - 0.24f + 1.5f * c;
 
 WindowPixel pixel(float x, float y) { return viewToWindow(x, y, 800, 600); }
 
@@ -62,13 +66,41 @@ TEST_F(Game, EscHidesTheMenuAndShowsItAgain) {
 TEST_F(Game, WasdMovesTheCameraOnlyWhileNoTextInputHasTheKeys) {
     game.key("w");
     ASSERT_TRUE(game.waitForOutput("Camera at 0.0 -0.5\n"));
-    game.key("Tab");  // the name field
+    const WindowPixel field = pixel(0.5f, fieldY);
+    game.click(field.x, field.y);  // the click gives the name field the keys
     game.type("wasd");
     game.key("Return");
     ASSERT_TRUE(game.waitForOutput("Name: wasd\n"));
     EXPECT_EQ(game.countInOutput("Camera at"), 1) << "typing does not steer";
-    game.key("Tab d");  // the list box has the keys now
+    EXPECT_EQ(game.countInOutput("Shot at"), 0) << "the click on the field";
+    game.click(20, 580);  // a shot into the scene, which takes the keys from the field
+    ASSERT_TRUE(game.waitForOutput("Shot at 20 580\n"));
+    game.key("d");
     EXPECT_TRUE(game.waitForOutput("Camera at 0.5 -0.5\n"));
+}
+
+TEST_F(Game, AHeldKeyWalksOnUntilItsRelease) {
+    game.xdotool("keydown w");
+    ASSERT_TRUE(game.waitForOutput("Camera at 0.0 -1.5\n")) << "three steps while held";
+    game.xdotool("keyup w");
+    const int steps = game.countInOutput("Camera at");
+    framesFromNow();
+    EXPECT_LE(game.countInOutput("Camera at"), steps + 1) << "at most the tick under way after the release";
+    const int after = game.countInOutput("Camera at");
+    framesFromNow();
+    EXPECT_EQ(game.countInOutput("Camera at"), after) << "no walking once released";
+}
+
+TEST_F(Game, TheSliderFollowsADragAndItsReleaseOutsideIt) {
+    const float trackY = sliderTop - 3 * c;
+    const WindowPixel start = pixel(sliderLeft + sliderWidth / 2, trackY), on = pixel(sliderLeft + 0.75f * sliderWidth, trackY);
+    game.xdotool("mousemove --sync " + std::to_string(start.x) + " " + std::to_string(start.y) + " mousedown 1");
+    ASSERT_TRUE(game.waitForOutput("Volume: 0.50\n"));
+    game.xdotool("mousemove --sync " + std::to_string(on.x) + " " + std::to_string(on.y));
+    ASSERT_TRUE(game.waitForOutput("Volume: 0.75\n"));
+    game.xdotool("mousemove --sync 790 590 mouseup 1");  // past the slider's right end, over the scene
+    EXPECT_TRUE(game.waitForOutput("Volume: 1.00\n", 2)) << "the drag, then the release outside the slider";
+    EXPECT_EQ(game.countInOutput("Shot at"), 0) << "a press the overlay took";
 }
 
 TEST_F(Game, TheWheelScrollsTheListAndClicksOnControlsDoNotShoot) {

@@ -1,4 +1,5 @@
-// An example game that embeds the toolkit: its own world and projection, a HUD, and a menu that Esc hides.
+// An example game that embeds the toolkit under the modern input rules: its own world and projection, a HUD, a
+// menu that Esc hides, W, A, S, D held to walk, and a left click that the overlay did not take shoots.
 #include <GL/glut.h>
 
 #include <array>
@@ -11,53 +12,69 @@
 
 namespace {
 
-Label* hud = nullptr;                 // the tick counter in the top-left corner
-std::array<Widget*, 3> menu{};        // the controls that Esc hides and shows
-bool menuShown = true;
 const unsigned char escapeKey = 27;
-int ticks = 0;                        // timer ticks since start-up
 
-void reportName(const std::string& name) { std::printf("Name: %s\n", name.c_str()); }
-void reportLevel(const std::string& level) { std::printf("Level: %s\n", level.c_str()); }
-void reportVolume(float volume) { std::printf("Volume: %.2f\n", static_cast<double>(volume)); }
+// The game's state. The controls' callbacks capture what they report into; GLUT's hooks, plain functions, reach it
+// through `game`.
+struct Game {
+    Label* hud = nullptr;            // the tick counter in the top-left corner
+    std::array<Widget*, 3> menu{};   // the controls that Esc hides and shows
+    bool menuShown = true;
+    int ticks = 0;                   // timer ticks since start-up
+    unsigned char walking = 0;       // the W, A, S or D key held down, 0 for none
+} game;
 
-void tick(int) { hud->caption = "Tick " + std::to_string(++ticks); }
+void tick(int) {
+    game.hud->caption = "Tick " + std::to_string(++game.ticks);
+    if (game.walking) moveCamera(game.walking);
+}
 
-void key(unsigned char key, int, int) {
+void keyDown(unsigned char key, int, int) {
     if (key == escapeKey) {
-        menuShown = !menuShown;
-        for (Widget* control : menu) setShown(control, menuShown);
-    } else if (!keysGoToTextInput()) {
-        moveCamera(key);  // W, A, S, D steer only while no text input has the keys
+        game.menuShown = !game.menuShown;
+        for (Widget* control : game.menu) setShown(control, game.menuShown);
+    } else if (!keysGoToTextInput() && moveCamera(key)) {
+        game.walking = key;  // W, A, S, D steer only while no text input has the keys, and walk on while held
     }
 }
 
-// A left click that the overlay did not take shoots.
-void mouse(int button, int state, int x, int y) {
-    if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN && !controlAt(x, y)) std::printf("Shot at %d %d\n", x, y);
+void keyUp(unsigned char key, int, int) {
+    if (key == game.walking) game.walking = 0;
 }
 
-void createControls() {
-    hud = new Label(0, 0, 0.5f, 0.1f, "Tick 0");
-    auto* name = new TextInput(0.6f, 0.05f, 0.4f, 0.12f, "Your name:", 16, reportName);
-    auto* levels = new ListBox(0.6f, 0.2f, 0.4f, 0.15f, "Levels", reportLevel);  // seven rows for twelve levels
+void mouse(int button, int state, int x, int y) {
+    if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN && !overlayTookEvent()) std::printf("Shot at %d %d\n", x, y);
+}
+
+void createControls(Game& state) {
+    state.hud = new Label(0, 0, 0.5f, 0.1f, "Tick 0");
+    const auto report = [](const char* what) {
+        return [what](const std::string& text) { std::printf("%s: %s\n", what, text.c_str()); };
+    };
+    auto* name = new TextInput(0.6f, 0.05f, 0.4f, 0.12f, "Your name:", 16, report("Name"));
+    auto* levels = new ListBox(0.6f, 0.2f, 0.4f, 0.15f, "Levels", report("Level"));  // seven rows for twelve levels
     for (int i = 1; i <= 12; ++i) levels->addItem("Level " + std::to_string(i));
-    auto* volume = new Slider(0.6f, 0.4f, 0.4f, 0.15f, "Volume", reportVolume);
+    auto* volume = new Slider(0.6f, 0.4f, 0.4f, 0.15f, "Volume",
+                              [](float value) { std::printf("Volume: %.2f\n", static_cast<double>(value)); });
     volume->setValue(0.5f);
-    menu = {name, levels, volume};
+    state.menu = {name, levels, volume};
+    setFocus(nullptr);  // the player steers until a click gives a control the keys
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     initFrame("ZVK game", &argc, argv);
+    setInputRules(InputRules::modern);
+    glutIgnoreKeyRepeat(1);  // a held key walks on with the ticks, from its press to its release
     std::setvbuf(stdout, nullptr, _IONBF, 0);  // each report reaches a pipe at once
     initWorld();
     displayHook = drawWorld;
     reshapeHook = reshapeWorld;
     timerHook = tick;
-    keyboardHook = key;
+    keyboardHook = keyDown;
+    keyboardUpHook = keyUp;
     mouseHook = mouse;
-    createControls();
+    createControls(game);
     runFrame();
 }
