@@ -66,17 +66,19 @@ TEST_F(Game, EscHidesTheMenuAndShowsItAgain) {
 TEST_F(Game, WasdMovesTheCameraOnlyWhileNoTextInputHasTheKeys) {
     game.key("w");
     ASSERT_TRUE(game.waitForOutput("Camera at 0.0 -0.5\n"));
+    framesFromNow();  // the key's release has come: a tick before it may have taken one more step
+    const int steps = game.countInOutput("Camera at");
     const WindowPixel field = pixel(0.5f, fieldY);
     game.click(field.x, field.y);  // the click gives the name field the keys
     game.type("wasd");
     game.key("Return");
     ASSERT_TRUE(game.waitForOutput("Name: wasd\n"));
-    EXPECT_EQ(game.countInOutput("Camera at"), 1) << "typing does not steer";
+    EXPECT_EQ(game.countInOutput("Camera at"), steps) << "typing does not steer";
     EXPECT_EQ(game.countInOutput("Shot at"), 0) << "the click on the field";
     game.click(20, 580);  // a shot into the scene, which takes the keys from the field
     ASSERT_TRUE(game.waitForOutput("Shot at 20 580\n"));
     game.key("d");
-    EXPECT_TRUE(game.waitForOutput("Camera at 0.5 -0.5\n"));
+    EXPECT_TRUE(game.waitForOutput("Camera at 0.5 "));
 }
 
 TEST_F(Game, AHeldKeyWalksOnUntilItsRelease) {
