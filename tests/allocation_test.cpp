@@ -12,6 +12,7 @@
 #include <zvk/overlay/cell_path.h>
 #include <zvk/widgets/list_box.h>
 #include <zvk/widgets/registry.h>
+#include <zvk/widgets/slider.h>
 #include <zvk/widgets/text_input.h>
 
 #include "find_control.h"
@@ -61,12 +62,19 @@ long allocationsDuring(int times, const std::function<void()>& step) {
     return allocations;
 }
 
+// The middle of the demo's slider, in window pixels of the 800x600 window.
+int sliderX = 0, sliderY = 0;
+
 // One frame of the running demo after input that must not allocate: as the focus goes round the controls, the key
-// is typed into the name field and the down arrow scrolls the list box (and the text view).
+// is typed into the name field and the down arrow scrolls the list box (and the text view); the slider is pressed,
+// dragged and released.
 void frameAfterInput() {
     routeKeyboard('\t', 0, 0);
     routeKeyboard('x', 0, 0);
     routeSpecial(GLUT_KEY_DOWN, 0, 0);
+    routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, sliderX, sliderY);
+    routeMotion(sliderX + 5, sliderY);
+    routeMouse(GLUT_LEFT_BUTTON, GLUT_UP, sliderX + 5, sliderY);
     sceneTick(0);
     displayFrame();
 }
@@ -77,21 +85,30 @@ long frameAllocations(int frames) {
     return allocationsDuring(frames, frameAfterInput);
 }
 
-TEST(Allocation, SteadyStateFramesOfTheMenuAllocateNothingOnEitherPath) {
+TEST(Allocation, SteadyStateFramesOfTheMenuAllocateNothingOnEitherPathUnderEitherRules) {
     displayHook = drawScene;
     specialHook = sceneKey;
     timerHook = sceneTick;
     createMenu();
-    for (CellPath path : {perCharacterCells, batchedCells}) {
-        cellPath = path;
-        EXPECT_EQ(frameAllocations(100), 0) << (path == batchedCells ? "batched" : "per character");
-    }
-
     const auto* input = findControl<TextInput>();
     const auto* list = findControl<ListBox>();
-    ASSERT_TRUE(input && list);
-    EXPECT_GT(input->length, 0) << "the key reached the name field";
-    EXPECT_GT(list->firstVisible, 0u) << "the down arrow reached the list box";
+    const auto* slider = findControl<Slider>();
+    ASSERT_TRUE(input && list && slider);
+    sliderX = 400 + static_cast<int>(300 * (slider->left + slider->width / 2));
+    sliderY = 300 - static_cast<int>(300 * (slider->top - slider->height / 2));
+    for (InputRules rules : {InputRules::classic, InputRules::modern}) {
+        setInputRules(rules);
+        for (CellPath path : {perCharacterCells, batchedCells}) {
+            cellPath = path;
+            EXPECT_EQ(frameAllocations(100), 0) << (path == batchedCells ? "batched" : "per character")
+                                                << (rules == InputRules::modern ? ", modern rules" : ", classic rules");
+        }
+        if (rules == InputRules::classic) {
+            EXPECT_GT(input->length, 0) << "the key reached the name field";
+            EXPECT_GT(list->firstVisible, 0u) << "the down arrow reached the list box";
+        }
+    }
+    EXPECT_NE(slider->value, 1.0f) << "the presses reached the slider";
 }
 
 }  // namespace
