@@ -59,7 +59,7 @@ void initFrame(const char* title, int* argc, char** argv) {
     glutSpecialFunc(routeSpecial);
     glutSpecialUpFunc(routeSpecialUp);
     glutKeyboardFunc([](unsigned char key, int x, int y) { routeKeyboard(key, x, y, shiftHeld()); });
-    glutKeyboardUpFunc([](unsigned char key, int x, int y) { routeKeyboardUp(key, x, y, shiftHeld()); });
+    glutKeyboardUpFunc(routeKeyboardUp);
     glutTimerFunc(static_cast<unsigned>(timerPeriod), tickFrame, 0);
     glutMouseFunc(routeMouse);
     glutMotionFunc(routeMotion);

@@ -12,7 +12,9 @@
 namespace {
 
 bool took = false;              // whether the event being routed reached a control; what overlayTookEvent() answers
-bool backTabPressed = false;    // a Shift+Tab press came, so its release moves nothing (on X11 only the release comes)
+// Whether Tab's press came before its release. freeglut on X11 turns a Tab pressed with Shift (ISO_Left_Tab) into
+// no event, so a Tab release without its press is a Shift+Tab; on Windows the press comes, with Shift held.
+bool tabPressed = false;
 
 bool isWheel(int button) { return button == wheelUpButton || button == wheelDownButton; }
 
@@ -53,8 +55,8 @@ bool overlayTookEvent() { return took; }
 void routeKeyboard(unsigned char key, int x, int y, bool shift) {
     if (key == '\t') {
         took = true;
-        backTabPressed = shift && rules().shiftTabGoesBack;
-        return backTabPressed ? focusPreviousControl() : focusNextControl();
+        tabPressed = true;
+        return shift && rules().shiftTabGoesBack ? focusPreviousControl() : focusNextControl();
     }
     Widget* focused = focusedControl();
     took = focused != nullptr;
@@ -62,11 +64,11 @@ void routeKeyboard(unsigned char key, int x, int y, bool shift) {
     if (keyboardHook) keyboardHook(key, x, y);
 }
 
-void routeKeyboardUp(unsigned char key, int x, int y, bool shift) {
+void routeKeyboardUp(unsigned char key, int x, int y) {
     took = false;
     if (key == '\t') {
-        if (shift && rules().shiftTabGoesBack && !backTabPressed) focusPreviousControl();
-        backTabPressed = false;
+        if (!tabPressed && rules().shiftTabGoesBack) focusPreviousControl();
+        tabPressed = false;
         return;
     }
     if (keyboardUpHook) keyboardUpHook(key, x, y);

@@ -165,7 +165,7 @@ void setPlan(InputReader& in) {
 
 // Decodes and delivers one event: 0 key byte, 1 special key (int32), 2 press and 3 release (button byte, x, y),
 // 4 passive motion (x, y), 5 reshape (width, height), 6 a frame, 7 a callback's plan, 8 hide or show and 9 delete
-// (control byte), 10 motion with a button held (x, y), 11 a key release (byte, then a byte whose low bit is Shift),
+// (control byte), 10 motion with a button held (x, y), 11 a key release (byte),
 // 12 a switch of the input rules (a byte's low bit), 13 the focus given (control byte, 255 for none); false once
 // frames run over the bound.
 bool deliver(InputReader& in, int& frames) {
@@ -206,11 +206,7 @@ bool deliver(InputReader& in, int& frames) {
             routeMotion(x, y);
             break;
         }
-        case 11: {
-            const unsigned char key = in.next<std::uint8_t>();
-            routeKeyboardUp(key, 0, 0, (in.next<std::uint8_t>() & 1) != 0);
-            break;
-        }
+        case 11: routeKeyboardUp(in.next<std::uint8_t>(), 0, 0); break;
         case 12: setInputRules(in.next<std::uint8_t>() & 1 ? InputRules::modern : InputRules::classic); break;
         default: {
             const std::uint8_t which = in.next<std::uint8_t>();

@@ -15,6 +15,8 @@ const float c = static_cast<float>(16.0 / 600);  // one cell at 800x600
 const float listLeft = 0.2f, listTop = 0.6f, listWidth = 0.8f;
 const float sliderLeft = 0.2f, sliderTop = 0.2f, sliderWidth = 0.8f;
 const float fieldY = 0.9f - 0.24f + 1.5f * c;
+// The Quit button, from (0.6, 0.6, 0.4, 0.1); the quit dialog's Stay button lies on it.
+const float quitX = 0.6f, quitY = -0.3f;
 
 WindowPixel pixel(float x, float y) { return viewToWindow(x, y, 800, 600); }
 
@@ -79,6 +81,38 @@ TEST_F(Game, WasdMovesTheCameraOnlyWhileNoTextInputHasTheKeys) {
     ASSERT_TRUE(game.waitForOutput("Shot at 20 580\n"));
     game.key("d");
     EXPECT_TRUE(game.waitForOutput("Camera at 0.5 "));
+}
+
+TEST_F(Game, TabAndShiftTabWalkTheControlsThatTakeKeysAndAToastLeavesTheFocus) {
+    game.key("Tab");  // past the HUD, a label, to the name field
+    game.type("q");
+    game.key("Return");
+    ASSERT_TRUE(game.waitForOutput("Name: q\n"));
+    ASSERT_TRUE(game.waitForOutput("Saved q\n")) << "the toast, made while the field has the keys";
+    game.key("Tab Return");  // the list box chooses its first row
+    ASSERT_TRUE(game.waitForOutput("Level: Level 1\n"));
+    game.key("shift+Tab");  // back to the name field
+    game.type("r");
+    game.key("Return");
+    EXPECT_TRUE(game.waitForOutput("Name: qr\n"));
+    EXPECT_EQ(game.countInOutput("Camera at"), 0);
+}
+
+TEST_F(Game, OnlyTheTopButtonOfTwoFiresAndAButtonThatDeletesItselfStillTookItsPress) {
+    const WindowPixel quit = pixel(quitX, quitY);
+    game.click(quit.x, quit.y);
+    ASSERT_TRUE(game.waitForOutput("Really quit?\n"));
+    game.key("space");  // the dialog gave its button the keys
+    ASSERT_TRUE(game.waitForOutput("Stayed\n"));
+    game.click(quit.x, quit.y);
+    ASSERT_TRUE(game.waitForOutput("Quit pressed\n", 2));
+    framesFromNow();
+    game.click(quit.x, quit.y);  // on Stay, which lies on Quit: Stay alone fires and deletes the dialog
+    ASSERT_TRUE(game.waitForOutput("Stayed\n", 2));
+    const std::string after = framesFromNow();
+    EXPECT_EQ(after.find("Really quit?"), std::string::npos) << "the dialog is gone";
+    EXPECT_EQ(game.countInOutput("Quit pressed"), 2) << "the Quit button under Stay did not fire";
+    EXPECT_EQ(game.countInOutput("Shot at"), 0) << "the press that deleted its button was the overlay's";
 }
 
 TEST_F(Game, AHeldKeyWalksOnUntilItsRelease) {

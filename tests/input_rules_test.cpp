@@ -25,7 +25,7 @@ namespace {
 
 // One input event in window pixels of an 800x600 window; key events use `byte`.
 struct Event {
-    enum Kind { press, release, drag, hover, keyDown, keyUp, backTab, create, deleteTop } kind;
+    enum Kind { press, release, drag, hover, keyDown, keyUp, tab, backTab, backTabWithPress, create, deleteTop } kind;
     int x = 0, y = 0;
     unsigned char byte = 0;
 };
@@ -41,6 +41,7 @@ Event release(int x, int y) { return {Event::release, x, y}; }
 Event drag(int x, int y) { return {Event::drag, x, y}; }
 Event hover(int x, int y) { return {Event::hover, x, y}; }
 Event key(unsigned char k) { return {Event::keyDown, 0, 0, k}; }
+const Event tab{Event::tab};  // its press and its release
 
 class InputRulesTest : public ToolkitTest {
 protected:
@@ -82,7 +83,15 @@ protected:
                 case Event::hover: routePassiveMotion(e.x, e.y); break;
                 case Event::keyDown: routeKeyboard(e.byte, 0, 0); break;
                 case Event::keyUp: routeKeyboardUp(e.byte, 0, 0); break;
-                case Event::backTab: routeKeyboardUp('\t', 0, 0, true); break;  // X11 delivers only the release
+                case Event::tab:
+                    routeKeyboard('\t', 0, 0);
+                    routeKeyboardUp('\t', 0, 0);
+                    break;
+                case Event::backTab: routeKeyboardUp('\t', 0, 0); break;  // X11 delivers only the release
+                case Event::backTabWithPress:  // as Windows delivers it
+                    routeKeyboard('\t', 0, 0, true);
+                    routeKeyboardUp('\t', 0, 0);
+                    break;
                 case Event::create: controls.push_back(std::make_unique<Button>(0.8f, 0, 0.2f, 0.1f, "Toast", nullptr)); break;
                 case Event::deleteTop: controls[2].reset(); break;
             }
@@ -125,13 +134,15 @@ TEST_F(InputRulesTest, OneTableOfBothSetsOfRules) {
          {press(fieldX, fieldY), release(fieldX, fieldY), key('x'), key('y')}, "Name", "none",
          {"took press yes", "took release yes"}, "xy"},
         {"modern: the first control that takes keys has the focus, the label never", modern, {}, "A", "none", {}},
-        {"modern: Tab skips the label and Shift+Tab goes back", modern, {key('\t'), key('\t'), key('\t'), key('\t')},
+        {"modern: Tab skips the label and Shift+Tab goes back", modern, {tab, tab, tab, tab},
          "A", "A", {}},
         {"modern: Shift+Tab from the first goes to the last", modern, {Event{Event::backTab}}, "Volume", "Volume", {}},
-        {"classic: Tab walks every control, the label too", classic, {key('\t')}, "A", "A", {}},
+        {"modern: Shift+Tab with its press, as on Windows", modern, {Event{Event::backTabWithPress}}, "Volume", "Volume", {}},
+        {"classic: Shift+Tab moves nothing", classic, {Event{Event::backTab}}, "Title", "none", {}},
+        {"classic: Tab walks every control, the label too", classic, {tab}, "A", "A", {}},
         {"modern: a control created while typing leaves the focus", modern,
          {press(fieldX, fieldY), key('x'), Event{Event::create}, key('y')}, "Name", "none", {"took press yes"}, "xy"},
-        {"classic: a control created moves the focus to the first", classic, {key('\t'), Event{Event::create}}, "Title", "A", {}},
+        {"classic: a control created moves the focus to the first", classic, {tab, Event{Event::create}}, "Title", "A", {}},
         {"modern: a press on the scene or the label takes the focus away", modern,
          {press(fieldX, fieldY), press(sceneX, sceneY), key('x')}, "none", "none", {"took press yes", "took press no"}},
         {"modern: a press on the label takes the focus away too", modern, {press(labelX, labelY)}, "none", "none",
