@@ -1,4 +1,4 @@
-// Spawning the starter with the swap mark library preloaded, reading its output for the mark, reaping it.
+// Spawning the starter or the peer with the swap mark library preloaded, reading its output for the mark, reaping it.
 #include "startup.h"
 
 #include <poll.h>
@@ -16,7 +16,7 @@
 
 namespace {
 
-// The spawned starter: ended, reaped and its output closed when the measurement is over, however it ends.
+// The spawned program: ended, reaped and its output closed when the measurement is over, however it ends.
 struct Child {
     pid_t pid;
     int output, errors;
@@ -42,9 +42,9 @@ StartupSample readUntilSwapMark(int fd, Clock::time_point start) {
     char buffer[4096];
     while (seen.find(swapMark) == std::string::npos) {
         pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, 10000) <= 0) throw std::runtime_error("the starter swapped no frame within 10 s");
+        if (poll(&ready, 1, 10000) <= 0) throw std::runtime_error("the started program swapped no frame within 10 s");
         const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got <= 0) throw std::runtime_error("the starter closed its output before its first swap");
+        if (got <= 0) throw std::runtime_error("the started program closed its output before its first swap");
         sample.firstSwap = milliseconds(Clock::now() - start);
         seen.append(buffer, static_cast<std::size_t>(got));
     }
@@ -52,16 +52,16 @@ StartupSample readUntilSwapMark(int fd, Clock::time_point start) {
 }
 
 // The swap mark library as the only preloaded one and no shader cache: a cold start.
-const std::vector<std::string> starterEnvironment{"LD_PRELOAD=" SWAP_MARK_LIBRARY, "MESA_SHADER_CACHE_DISABLE=true"};
+const std::vector<std::string> coldEnvironment{"LD_PRELOAD=" SWAP_MARK_LIBRARY, "MESA_SHADER_CACHE_DISABLE=true"};
 
 }  // namespace
 
-StartupSample timeStartup(const char* start) {
+StartupSample timeStartup(const char* program, const char* start) {
     const auto begin = Clock::now();
-    const Spawned spawned = spawnWithPipes({STARTER_PATH, start, "-geometry", "800x600+0+0"}, starterEnvironment);
-    Child starter{spawned.pid, spawned.out, spawned.err};
-    StartupSample sample = readUntilSwapMark(starter.output, begin);
-    sample.peakRss = starter.peakRss();
+    const Spawned spawned = spawnWithPipes({program, start, "-geometry", "800x600+0+0"}, coldEnvironment);
+    Child child{spawned.pid, spawned.out, spawned.err};
+    StartupSample sample = readUntilSwapMark(child.output, begin);
+    sample.peakRss = child.peakRss();
     return sample;
 }
 
