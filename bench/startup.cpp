@@ -3,10 +3,10 @@
 
 #include <poll.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,22 +16,24 @@
 
 namespace {
 
+// The process's peak resident set so far in MiB, from its VmHWM. Not the rusage of its end: a child that
+// posix_spawn starts shares the bench's memory until its exec, and Linux counts that memory's peak in its ru_maxrss.
+double peakRssOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;  // in kB
+    throw std::runtime_error("no VmHWM for the started program");
+}
+
 // The spawned program: ended, reaped and its output closed when the measurement is over, however it ends.
 struct Child {
     pid_t pid;
     int output, errors;
-    ~Child() { peakRss(); }
-    // Ends and reaps the child (once) and returns its peak resident set in MiB.
-    double peakRss() {
-        rusage usage{};
-        if (pid > 0) {
-            kill(pid, SIGTERM);
-            wait4(pid, nullptr, 0, &usage);
-            close(output);
-            close(errors);
-            pid = -1;
-        }
-        return static_cast<double>(usage.ru_maxrss) / 1024;
+    ~Child() {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        close(output);
+        close(errors);
     }
 };
 
@@ -61,7 +63,7 @@ StartupSample timeStartup(const char* program, const char* start) {
     const Spawned spawned = spawnWithPipes({program, start, "-geometry", "800x600+0+0"}, coldEnvironment);
     Child child{spawned.pid, spawned.out, spawned.err};
     StartupSample sample = readUntilSwapMark(child.output, begin);
-    sample.peakRss = child.peakRss();
+    sample.peakRss = peakRssOf(child.pid);
     return sample;
 }
 

@@ -6,7 +6,7 @@ inline constexpr char swapMark[] = "zvk-bench: first swap done\n";
 
 struct StartupSample {
     double firstSwap;  // ms to the swap mark: the first frame has been swapped
-    double peakRss;    // MiB, the program's peak resident set when it is ended after its first swap
+    double peakRss;    // MiB, the program's peak resident set (VmHWM) just after its first swap
 };
 
 // Spawns the program with its first argument (the starter's "scene", "batched" or "per-character", the peer's
