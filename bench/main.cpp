@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iterator>
 #include <exception>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -195,7 +195,7 @@ void addMenuRows(std::vector<Row>& rows, const MenuSamples& s) {
                         rangeOf(*samples, &PassSample::cells) + " glyph cells (GL_FLOAT) + " +
                             rangeOf(*samples, &PassSample::icons) + " icons (GL_UNSIGNED_BYTE)"});
     }
-    addPassRows(rows, "floor", s.floor, "displayHook, the lit sphere", "the five boxes of the menu's controls, no text, no icons");
+    addPassRows(rows, "floor", s.floor, "displayHook, the lit sphere", "the boxes of the menu's controls (the slider has none), no text, no icons");
     addPassRows(rows, "peer", s.peer, "the same sphere, its own process",
                 "Dear ImGui 1.86: back ends' NewFrame to RenderDrawData, the same controls and texts");
     addRatioRows(rows, s, "", "5x");
