@@ -1,4 +1,6 @@
-// The benchmark program: medians for the demo menu's display pass and cold start on both cell paths, drawText and the list box.
+// The benchmark program: medians for the demo menu's display pass and cold start on both cell paths, against the peer
+// (the menu in Dear ImGui) and the floor (the menu's boxes alone), on all cores and on two, drawText and the list box.
+// With the argument "two-cores" it is the run on two cores that the full run starts.
 #include <GL/freeglut.h>
 #include <sched.h>
 
@@ -6,9 +8,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -17,21 +22,28 @@
 
 #include "demo/menu.h"
 #include "demo/scene.h"
+#include "floor_box.h"
 #include "frame/frame.h"
 #include "frame/registry.h"
 #include "interpose.h"
+#include "pass_sample.h"
+#include "peer_process.h"
+#include "row.h"
 #include "startup.h"
 #include "stdout_redirect.h"
 #include "stdout_sink.h"
 #include "text/overlay_batch.h"
 #include "text/draw_text.h"
+#include "two_cores.h"
 #include "widgets/list_box.h"
+#include "widgets/slider.h"
 #include "xvfb.h"
 
 namespace {
 
 constexpr int warmUpFrames = 5;
 constexpr int menuFrames = 200;
+constexpr int menuBlocks = 4;
 constexpr int probeDraws = 40;
 constexpr int startupRuns = 10;
 
@@ -68,18 +80,6 @@ std::string fixed(double value, int decimals) {
 
 const char* pathName(CellPath path) { return path == batchedCells ? "batched" : "per character"; }
 
-struct Row {
-    std::string figure;
-    std::string value;  // a median time, or the range of a count over the frames
-    std::string detail;
-};
-
-// One display pass of the menu: its phases in milliseconds and what it drew with glDrawPixels.
-struct PassSample {
-    double clear, scene, overlay, swap, whole;
-    double calls, cells, icons;
-};
-
 Clock::time_point sceneStart;
 Clock::time_point sceneEnd;
 
@@ -103,9 +103,12 @@ PassSample menuPass() {
             static_cast<double>(pass.glyphCells), static_cast<double>(pass.icons)};
 }
 
-// The demo's scene and menu, drawn frame after frame on one path with the echo going into a pipe read at once.
+// The shown controls' scene and overlay, drawn frame after frame on one path with the echo going into a pipe read at
+// once, the bench's window raised first over the peer's.
 std::vector<PassSample> measureMenu(CellPath path) {
     const StdoutSink sink;
+    glutPopWindow();
+    glutMainLoopEvent();
     cellPath = path;
     std::vector<PassSample> samples;
     for (int i = 0; i < warmUpFrames + menuFrames; ++i) {
@@ -116,36 +119,100 @@ std::vector<PassSample> measureMenu(CellPath path) {
     return samples;
 }
 
-// The menu's pass on each path, the two paths' frames interleaved in blocks so that both meet the same machine.
-void addMenuRows(std::vector<Row>& rows) {
+// The frames of the menu's four ways of drawing: the toolkit on each cell path, the floor and the peer.
+struct MenuSamples {
+    std::vector<PassSample> batched, perCharacter, floor, peer;
+};
+
+void showAll(const std::vector<Widget*>& controls, bool shown) {
+    for (Widget* control : controls) setShown(control, shown);
+}
+
+// The demo's menu on both paths, its boxes alone (the slider draws none) and the peer's menu, their frames
+// interleaved in blocks so that all meet the same machine.
+MenuSamples measureMenus() {
     displayHook = timedScene;
     createMenu();
-    std::vector<PassSample> batched, perCharacter;
-    for (int block = 0; block < 4; ++block) {
-        for (const PassSample& s : measureMenu(perCharacterCells)) perCharacter.push_back(s);
-        for (const PassSample& s : measureMenu(batchedCells)) batched.push_back(s);
-    }
-    if (medianOf(perCharacter, &PassSample::calls) == 0) throw std::runtime_error("glDrawPixels was not interposed");
-    const auto ms = [](const std::vector<PassSample>& samples, double PassSample::*field) {
-        return fixed(medianOf(samples, field), 3) + " ms";
+    std::vector<Widget*> menu, floor;
+    forEachShownWidget([&menu](Widget& control) { menu.push_back(&control); });
+    std::vector<std::unique_ptr<FloorBox>> boxes;
+    for (const Widget* control : menu)
+        if (!dynamic_cast<const Slider*>(control)) floor.push_back(boxes.emplace_back(std::make_unique<FloorBox>(*control)).get());
+    const auto add = [](std::vector<PassSample>& to, const std::vector<PassSample>& from) {
+        to.insert(to.end(), from.begin(), from.end());
     };
-    for (const auto& [path, samples] : {std::pair{batchedCells, &batched}, std::pair{perCharacterCells, &perCharacter}}) {
+    PeerProcess peer(menuBlocks, menuFrames);
+    MenuSamples samples;
+    for (int block = 0; block < menuBlocks; ++block) {
+        showAll(floor, false);
+        showAll(menu, true);
+        add(samples.perCharacter, measureMenu(perCharacterCells));
+        add(samples.batched, measureMenu(batchedCells));
+        showAll(menu, false);
+        showAll(floor, true);
+        add(samples.floor, measureMenu(batchedCells));
+        add(samples.peer, peer.block());
+    }
+    showAll(menu, true);
+    if (medianOf(samples.perCharacter, &PassSample::calls) == 0) throw std::runtime_error("glDrawPixels was not interposed");
+    return samples;
+}
+
+std::string ms(const std::vector<PassSample>& samples, double PassSample::*field) {
+    return fixed(medianOf(samples, field), 3) + " ms";
+}
+
+std::string ratio(const std::vector<PassSample>& over, const std::vector<PassSample>& under, double PassSample::*field) {
+    return fixed(medianOf(over, field) / medianOf(under, field), 2) + "x";
+}
+
+// One way's display pass and its phases.
+void addPassRows(std::vector<Row>& rows, const std::string& name, const std::vector<PassSample>& samples,
+                 const std::string& scene, const std::string& overlay) {
+    rows.push_back({"menu display pass at 800x600, " + name, ms(samples, &PassSample::whole),
+                    std::to_string(samples.size()) + " frames"});
+    rows.push_back({"- clear", ms(samples, &PassSample::clear), "start of the pass to the scene"});
+    rows.push_back({"- scene", ms(samples, &PassSample::scene), scene});
+    rows.push_back({"- overlay", ms(samples, &PassSample::overlay), overlay});
+    rows.push_back({"- swap", ms(samples, &PassSample::swap), "glutSwapBuffers"});
+}
+
+// The overlays' ratios against their targets; "where" names the cores, if not all.
+void addRatioRows(std::vector<Row>& rows, const MenuSamples& s, const std::string& where, const std::string& perCharacterTarget) {
+    rows.push_back({"overlay: per character / batched" + where, ratio(s.perCharacter, s.batched, &PassSample::overlay),
+                    "target: at least " + perCharacterTarget});
+    rows.push_back({"overlay: batched / peer" + where, ratio(s.batched, s.peer, &PassSample::overlay), "target: at most 0.8x"});
+    rows.push_back({"overlay: batched / floor" + where, ratio(s.batched, s.floor, &PassSample::overlay), "target: at most 1.2x"});
+}
+
+// Every phase of the four ways, the toolkit's glDrawPixels calls, and the ratios.
+void addMenuRows(std::vector<Row>& rows, const MenuSamples& s) {
+    const std::string toolkitOverlay = "the controls' draws and the echo's one write; echo into a pipe read by a thread";
+    for (const auto& [path, samples] : {std::pair{batchedCells, &s.batched}, std::pair{perCharacterCells, &s.perCharacter}}) {
         const std::string name = pathName(path);
-        rows.push_back({"menu display pass at 800x600, " + name, ms(*samples, &PassSample::whole),
-                        std::to_string(samples->size()) + " frames; echo into a pipe read by a thread"});
-        rows.push_back({"- clear", ms(*samples, &PassSample::clear), "start of the pass to the scene hook"});
-        rows.push_back({"- scene (displayHook)", ms(*samples, &PassSample::scene), "lit sphere"});
-        rows.push_back({"- overlay", ms(*samples, &PassSample::overlay), "the controls' draws and the echo's one write"});
-        rows.push_back({"- swap", ms(*samples, &PassSample::swap), "glutSwapBuffers"});
+        addPassRows(rows, name, *samples, "displayHook, the lit sphere", toolkitOverlay);
         rows.push_back({"glDrawPixels calls a frame, " + name, rangeOf(*samples, &PassSample::calls),
                         rangeOf(*samples, &PassSample::cells) + " glyph cells (GL_FLOAT) + " +
                             rangeOf(*samples, &PassSample::icons) + " icons (GL_UNSIGNED_BYTE)"});
     }
-    const auto ratio = [&](double PassSample::*field) {
-        return fixed(medianOf(perCharacter, field) / medianOf(batched, field), 2) + "x";
-    };
-    rows.push_back({"overlay: per character / batched", ratio(&PassSample::overlay), "target: at least 5x (3x on 2 cores)"});
-    rows.push_back({"whole pass: per character / batched", ratio(&PassSample::whole), ""});
+    addPassRows(rows, "floor", s.floor, "displayHook, the lit sphere", "the boxes of the menu's controls (the slider has none), no text, no icons");
+    addPassRows(rows, "peer", s.peer, "the same sphere, its own process",
+                "Dear ImGui 1.86: back ends' NewFrame to RenderDrawData, the same controls and texts");
+    addRatioRows(rows, s, "", "5x");
+    rows.push_back({"whole pass: per character / batched", ratio(s.perCharacter, s.batched, &PassSample::whole), ""});
+    rows.push_back({"whole pass: batched / peer", ratio(s.batched, s.peer, &PassSample::whole), ""});
+}
+
+// The overlays of the four ways and their ratios, from the run on two cores.
+std::vector<Row> twoCoreMenuRows(const MenuSamples& s) {
+    std::vector<Row> rows;
+    const std::string where = ", 2 cores";
+    for (const auto& [name, samples] : {std::pair{"batched", &s.batched}, std::pair{"per character", &s.perCharacter},
+                                        std::pair{"floor", &s.floor}, std::pair{"peer", &s.peer}})
+        rows.push_back({std::string("overlay, ") + name + where, ms(*samples, &PassSample::overlay),
+                        std::to_string(samples->size()) + " frames; taskset -c 0,1 and its own Xvfb"});
+    addRatioRows(rows, s, where, "3x");
+    return rows;
 }
 
 // One timed action in the overlay: its time and the glDrawPixels calls and glyph cells of its frame.
@@ -228,24 +295,39 @@ void addListBoxRows(std::vector<Row>& rows) {
     }
 }
 
-// Cold starts (no shader cache) of the scene alone and of the menu on each path, spawned in turn on the bench's
-// X server, which then has no other client.
+// Cold starts (no shader cache) of the scene alone, of the menu on each path and of the peer, spawned in turn on the
+// bench's X server, which then has no other client.
 void addStartupRows(std::vector<Row>& rows) {
-    const char* starts[] = {"scene", "batched", "per-character"};
-    std::vector<StartupSample> samples[3];
+    struct Start {
+        const char* program;
+        const char* argument;
+        std::string name;
+    };
+    const Start starts[] = {{STARTER_PATH, "scene", "scene alone"},
+                            {STARTER_PATH, "batched", "menu, batched"},
+                            {STARTER_PATH, "per-character", "menu, per-character"},
+                            {PEER_PATH, "start", "peer"}};
+    constexpr std::size_t count = std::size(starts);
+    std::vector<StartupSample> samples[count];
     for (int run = 0; run < startupRuns; ++run)
-        for (std::size_t k = 0; k < 3; ++k) samples[k].push_back(timeStartup(starts[k]));
-    const double scene = medianOf(samples[0], &StartupSample::firstSwap);
-    const double sceneRss = medianOf(samples[0], &StartupSample::peakRss);
-    const std::string runs = std::to_string(startupRuns) + " runs each, MESA_SHADER_CACHE_DISABLE=true";
-    for (std::size_t k = 0; k < 3; ++k) {
-        const double swap = medianOf(samples[k], &StartupSample::firstSwap);
-        const double rss = medianOf(samples[k], &StartupSample::peakRss);
-        const std::string what = k == 0 ? "scene alone" : std::string("menu, ") + starts[k];
-        rows.push_back({"cold start to the first swap, " + what, fixed(swap, 1) + " ms",
-                        k == 0 ? runs : fixed(swap / scene, 2) + "x the scene alone (target: at most 1.3x)"});
-        rows.push_back({"peak RSS, " + what, fixed(rss, 1) + " MiB",
-                        k == 0 ? "at the first swap" : "+" + fixed(rss - sceneRss, 1) + " MiB over the scene alone (target: within 3)"});
+        for (std::size_t k = 0; k < count; ++k) samples[k].push_back(timeStartup(starts[k].program, starts[k].argument));
+    const auto swapOf = [&samples](std::size_t k) { return medianOf(samples[k], &StartupSample::firstSwap); };
+    const auto rssOf = [&samples](std::size_t k) { return medianOf(samples[k], &StartupSample::peakRss); };
+    const double scene = swapOf(0), peer = swapOf(count - 1), sceneRss = rssOf(0);
+    for (std::size_t k = 0; k < count; ++k) {
+        const double swap = swapOf(k), rss = rssOf(k);
+        std::string swapDetail = std::to_string(startupRuns) + " runs each, MESA_SHADER_CACHE_DISABLE=true";
+        std::string rssDetail = "at the first swap";
+        if (k > 0) {
+            swapDetail = fixed(swap / scene, 2) + "x the scene alone";
+            rssDetail = "+" + fixed(rss - sceneRss, 1) + " MiB over the scene alone";
+        }
+        if (k > 0 && k < count - 1) {
+            swapDetail += " (target: at most 1.3x), " + fixed(swap / peer, 2) + "x the peer's (target: at most 1x)";
+            rssDetail += " (target: within 3)";
+        }
+        rows.push_back({"cold start to the first swap, " + starts[k].name, fixed(swap, 1) + " ms", swapDetail});
+        rows.push_back({"peak RSS, " + starts[k].name, fixed(rss, 1) + " MiB", rssDetail});
     }
 }
 
@@ -276,33 +358,52 @@ void print(const std::string& renderer, const std::vector<Row>& rows) {
         std::printf("| %-38s | %14s | %s |\n", row.figure.c_str(), row.value.c_str(), row.detail.c_str());
 }
 
-// The toolkit's window at 800x600 on the current display or a private Xvfb, then every figure in turn.
-void run(char* program) {
-    std::optional<Xvfb> server;
-    if (!std::getenv("DISPLAY")) server.emplace();
+// The toolkit's window at 800x600 on the current display or a private Xvfb; returns the renderer's name.
+std::string openWindow(char* program) {
     char geometry[] = "-geometry";
     char size[] = "800x600+0+0";
     char* args[] = {program, geometry, size, nullptr};
     int count = 3;
     initFrame("zvk-bench", &count, args);
     while (windowWidth == 0) glutMainLoopEvent();  // until GLUT has reshaped the mapped window
-    const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+}
+
+// Every figure in turn, the run on two cores among them.
+void run(char* program) {
+    std::optional<Xvfb> server;
+    if (!std::getenv("DISPLAY")) server.emplace();
+    const std::string renderer = openWindow(program);
     std::vector<Row> rows;
     addTextRows(rows);
     addListBoxRows(rows);
-    addMenuRows(rows);
+    addMenuRows(rows, measureMenus());
+    for (const Row& row : twoCoreRows()) rows.push_back(row);
     glutExit();  // the demo starts on a server with no other client drawing
     addStartupRows(rows);
     print(renderer, rows);
 }
 
+// The run on two cores: the menu's four ways on an Xvfb of its own, the figures sent to the full run.
+void runOnTwoCores(char* program) {
+    pinToTwoCores();
+    const Xvfb server;
+    openWindow(program);
+    const std::vector<Row> rows = twoCoreMenuRows(measureMenus());
+    glutExit();  // before its X server goes
+    sendRows(rows);
+}
+
 }  // namespace
 
-int main(int, char** argv) {
+int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);  // the echo goes out unbuffered, as in the demo
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);   // the figures are those of Mesa's software renderer
     try {
-        run(argv[0]);
+        if (argc > 1 && std::strcmp(argv[1], "two-cores") == 0)
+            runOnTwoCores(argv[0]);
+        else
+            run(argv[0]);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "zvk-bench: %s\n", error.what());
         return 1;

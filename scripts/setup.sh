@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need on Debian 12, only if something is missing.
+# Installs what building, running and testing need on Debian 12, and any further packages named as arguments, only
+# if something is missing.
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev
-          libgtest-dev xvfb xdotool imagemagick x11-utils x11-xkb-utils clang libclang-rt-14-dev)
+          libgtest-dev xvfb xdotool imagemagick x11-utils x11-xkb-utils clang libclang-rt-14-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,8 @@
+// The demo's menu drawn with Dear ImGui for the benchmark's peer: the same controls, texts, places and sizes.
+#pragma once
+
+// Loads a font with the Cyrillic glyphs and gives the boxes the toolkit's translucent green; after CreateContext.
+void setUpPeerMenu();
+
+// Lays the menu out for a window of the given size; between ImGui's NewFrame and Render.
+void drawPeerMenu(int windowWidth, int windowHeight);
