@@ -2,7 +2,7 @@
 // the menu's controls, at its rectangle, with no text and no icons, through the overlay's batch.
 #pragma once
 
-#include "widgets/widget.h"
+#include <zvk/widgets/widget.h>
 
 class FloorBox : public Widget {
 public:

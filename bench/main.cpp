@@ -20,11 +20,14 @@
 #include <utility>
 #include <vector>
 
-#include "demo/menu.h"
-#include "demo/scene.h"
+#include <zvk/frame/frame.h>
+#include <zvk/overlay/cell_path.h>
+#include <zvk/overlay/draw_text.h>
+#include <zvk/widgets/list_box.h>
+#include <zvk/widgets/registry.h>
+#include <zvk/widgets/slider.h>
+
 #include "floor_box.h"
-#include "frame/frame.h"
-#include "frame/registry.h"
 #include "interpose.h"
 #include "pass_sample.h"
 #include "peer_process.h"
@@ -32,12 +35,13 @@
 #include "startup.h"
 #include "stdout_redirect.h"
 #include "stdout_sink.h"
-#include "text/overlay_batch.h"
-#include "text/draw_text.h"
 #include "two_cores.h"
-#include "widgets/list_box.h"
-#include "widgets/slider.h"
 #include "xvfb.h"
+#include "demo/menu.h"
+#include "demo/scene.h"
+#include "frame/callbacks.h"
+#include "overlay/batch.h"
+#include "widgets/widget_registry.h"
 
 namespace {
 
@@ -134,7 +138,7 @@ MenuSamples measureMenus() {
     displayHook = timedScene;
     createMenu();
     std::vector<Widget*> menu, floor;
-    forEachShownWidget([&menu](Widget& control) { menu.push_back(&control); });
+    forEachShownControl([&menu](Widget& control) { menu.push_back(&control); });
     std::vector<std::unique_ptr<FloorBox>> boxes;
     for (const Widget* control : menu)
         if (!dynamic_cast<const Slider*>(control)) floor.push_back(boxes.emplace_back(std::make_unique<FloorBox>(*control)).get());
@@ -220,10 +224,13 @@ struct ProbeSample {
     double milliseconds, calls, cells;
 };
 
-// A control that, in place of drawing itself, times an action in the overlay's drawing state, its batch included.
+// A control that, in place of drawing itself, times an action in the overlay's drawing state, its batch included:
+// it draws with the toolkit's calls alone (glFinish changes no state), so on the batched path the action's cells
+// wait in the batch, which it draws inside the timed region.
 class Probe : public Widget {
 public:
     explicit Probe(std::function<void()> action) : Widget(0, 0, 1, 1), action(std::move(action)) {}
+    bool drawsThroughBatch() const override { return true; }
 
     void draw() override {
         glFinish();

@@ -2,10 +2,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include <zvk/frame/frame.h>
+#include <zvk/overlay/cell_path.h>
+
 #include "demo/menu.h"
 #include "demo/scene.h"
-#include "frame/frame.h"
-#include "text/overlay_batch.h"
 
 // The first argument: "scene" (no menu), "batched" or "per-character"; GLUT's own options follow it.
 int main(int argc, char** argv) {
