@@ -13,6 +13,7 @@
 #include "../text/font.h"
 #include "glyph_atlas.h"
 #include "pass.h"
+#include "run_cache.h"
 
 namespace {
 
@@ -85,21 +86,43 @@ void reserve(GLenum mode, std::size_t size) {
 
 void append(const BatchCorner& corner) { corners[count++] = corner; }
 
-// A cell's quad of opaque texels with its lower-left corner on the cell's raster pixel, each texel a
-// textScale x textScale block; nothing where glDrawPixels would skip an invalid raster position.
-void appendCell(float x, float y, AtlasCell cell) {
-    const RasterPixel corner = rasterPixel(x, y);
-    if (!corner.valid) return;
+// A quad of opaque texels with its lower-left corner on the pixel: `cells` cells side by side showing the atlas's
+// texels from `texels`, each texel a textScale x textScale block.
+void appendTexels(RasterPixel corner, int cells, AtlasCell texels) {
     reserve(GL_QUADS, 4);
     const int side = 8 * textScale;
-    const float left = viewX(corner.x), right = viewX(corner.x + side);
+    const float left = viewX(corner.x), right = viewX(corner.x + cells * side);
     const float bottom = viewY(corner.y), top = viewY(corner.y + side);
-    const float u0 = static_cast<float>(cell.column) / atlasWidth, u1 = static_cast<float>(cell.column + 8) / atlasWidth;
-    const float v0 = static_cast<float>(cell.row) / atlasHeight, v1 = static_cast<float>(cell.row + 8) / atlasHeight;
+    const float u0 = static_cast<float>(texels.column) / atlasWidth;
+    const float u1 = static_cast<float>(texels.column + 8 * cells) / atlasWidth;
+    const float v0 = static_cast<float>(texels.row) / atlasHeight, v1 = static_cast<float>(texels.row + 8) / atlasHeight;
     append({left, bottom, -1, 1, 1, 1, 1, u0, v0});  // counter-clockwise, so back-face culling keeps it
     append({right, bottom, -1, 1, 1, 1, 1, u1, v0});
     append({right, top, -1, 1, 1, 1, 1, u1, v1});
     append({left, top, -1, 1, 1, 1, 1, u0, v1});
+}
+
+// A cell's quad on its raster pixel; nothing where glDrawPixels would skip an invalid raster position.
+void appendCell(float x, float y, AtlasCell cell) {
+    const RasterPixel corner = rasterPixel(x, y);
+    if (corner.valid) appendTexels(corner, 1, cell);
+}
+
+// The cells of a run as one quad over its strip, where each cell's raster position is valid and the cells lie
+// side by side, one cell's width apart, as they do unless a window coordinate rounds the other way; false, with
+// nothing drawn, otherwise.
+bool appendRun(const float* xs, float y, const char* bytes, int count) {
+    const int side = 8 * textScale;
+    const RasterPixel first = rasterPixel(xs[0], y);
+    if (!first.valid) return false;
+    for (int k = 1; k < count; ++k) {
+        const RasterPixel cell = rasterPixel(xs[k], y);
+        if (!cell.valid || cell.y != first.y || cell.x != first.x + k * side) return false;
+    }
+    AtlasCell strip{};
+    if (!runStripOf(bytes, count, strip)) return false;
+    appendTexels(first, count, strip);
+    return true;
 }
 
 // One glDrawPixels at the raster position, each pixel zoomed to textScale x textScale; the zoom is given back.
@@ -121,6 +144,7 @@ void drawBatch() {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, glyphAtlasTexture());
     uploadNewIcons();
+    uploadNewRuns();
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
@@ -181,7 +205,13 @@ void drawGlyphCell(float x, float y, char c) {
 
 void drawGlyphLine(float x, float y, const char* chars, int count) {
     float dx = 0;
-    for (int k = 0; k < count; ++k, dx += cellSize) drawGlyphCell(x + dx, y, chars[k]);
+    for (int first = 0; first < count; first += runLength) {
+        const int length = std::min(runLength, count - first);
+        float xs[runLength];
+        for (int k = 0; k < length; ++k, dx += cellSize) xs[k] = x + dx;
+        if (length > 1 && overlayBatching() && appendRun(xs, y, chars + first, length)) continue;
+        for (int k = 0; k < length; ++k) drawGlyphCell(xs[k], y, chars[first + k]);
+    }
 }
 
 void drawIconCell(float x, float y, const unsigned char* pixels) {

@@ -12,7 +12,8 @@
 void drawGlyphCell(float x, float y, char c);
 void drawIconCell(float x, float y, const unsigned char* pixels);
 // The cells of count bytes rightward from the lower-left corner (x, y), each cellSize on from the one before (the
-// offset summed in float).
+// offset summed in float). In the batch a run of up to runLength cells that lie side by side is one quad over a
+// strip of the atlas that keeps the run.
 void drawGlyphLine(float x, float y, const char* chars, int count);
 
 // A corner of a box's quad or a line: view units, and its colour.

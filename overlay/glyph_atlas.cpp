@@ -1,14 +1,17 @@
-// The glyph atlas texture: glyph cells by byte value, icon cells given out at their first use.
+// The glyph atlas texture: glyph cells by byte value, icon cells given out at their first use, run strips.
 #include "glyph_atlas.h"
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 #include "../text/font.h"
 
 namespace {
 
-constexpr int cellsPerRow = atlasWidth / 8;
+constexpr int cellsPerRow = 16;  // the cell area's
+constexpr int stripsPerRow = (atlasWidth - 8 * cellsPerRow) / (8 * runLength);
+static_assert(runStrips == stripsPerRow * atlasHeight / 8, "the strips fill the atlas right of the cell area");
 constexpr int glyphCells = 256;
 constexpr int iconCells = cellsPerRow * atlasHeight / 8 - glyphCells - 1;
 constexpr int whiteCell = glyphCells + iconCells;  // the last cell
@@ -79,4 +82,19 @@ bool iconAtlasCell(const unsigned char* pixels, AtlasCell& cell) {
 void uploadNewIcons() {
     for (; iconsUploaded < iconCount; ++iconsUploaded)
         upload(cellAt(glyphCells + iconsUploaded), texels(icons[static_cast<std::size_t>(iconsUploaded)]));
+}
+
+AtlasCell runStrip(int index) {
+    return {8 * cellsPerRow + index % stripsPerRow * 8 * runLength, index / stripsPerRow * 8};
+}
+
+void uploadRun(AtlasCell strip, const char* bytes, int count) {
+    const std::size_t rowTexels = 8 * static_cast<std::size_t>(count);
+    std::array<GLubyte, 4 * 8 * 8 * runLength> run;
+    for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
+        const CellTexels cell = texels(glyphImage(bytes[k]));
+        for (std::size_t row = 0; row < 8; ++row)
+            std::memcpy(&run[4 * (row * rowTexels + 8 * k)], &cell[4 * 8 * row], 4 * 8);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, strip.column, strip.row, 8 * count, 8, GL_RGBA, GL_UNSIGNED_BYTE, run.data());
 }

@@ -1,4 +1,5 @@
-// The glyph atlas: every glyph image of the table and the icons drawn so far, in one nearest-sampled texture.
+// The glyph atlas: every glyph image of the table, the icons drawn so far and runs of glyphs laid side by side, in
+// one nearest-sampled texture.
 #pragma once
 
 #include <GL/gl.h>
@@ -9,9 +10,13 @@ struct AtlasCell {
     int row;
 };
 
-// 16 columns of cells: 16 rows of glyphs by byte value, then 16 rows of icon cells, the last one white.
-constexpr int atlasWidth = 128;
+// The cell area's 16 columns of cells (16 rows of glyphs by byte value, then 16 rows of icon cells, the last one
+// white), then 7 columns of run strips, 32 rows of each.
+constexpr int atlasWidth = 1024;
 constexpr int atlasHeight = 256;
+
+constexpr int runLength = 16;    // glyph cells a run strip holds
+constexpr int runStrips = 7 * 32;
 
 // Builds the texture from the glyph table, which must be built; needs the GL context. A second call changes nothing.
 void buildGlyphAtlas();
@@ -31,3 +36,10 @@ bool iconAtlasCell(const unsigned char* pixels, AtlasCell& cell);
 
 // Copies the icons given cells since the last call into the atlas, which must be bound, under the overlay's state.
 void uploadNewIcons();
+
+// The lower-left texel of a run strip, 0 <= index < runStrips.
+AtlasCell runStrip(int index);
+
+// Writes the glyphs of count bytes (at most runLength) side by side into the strip, in the bound atlas, under the
+// overlay's state.
+void uploadRun(AtlasCell strip, const char* bytes, int count);

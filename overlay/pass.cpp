@@ -7,6 +7,7 @@
 
 #include "batch.h"
 #include "echo_buffer.h"
+#include "run_cache.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ struct Pass {
 OverlayPass::OverlayPass(const GLfloat* passProjection, int width, int height)
     : projection(passProjection), viewport{0, 0, width, height}, state(passProjection, viewport) {
     pass = {Mode::immediate, {}, projection, viewport};
+    startRunPass();
     reserveEcho();
 }
 

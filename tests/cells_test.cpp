@@ -162,9 +162,9 @@ TEST_F(Cells, ACellWhoseCornerLiesOutsideTheViewVanishesAndOneRunningPastTheEdge
         }
 }
 
-TEST_F(Cells, MoreCellsThanTheBatchHoldsAndTextsThatChangeFromPassToPassShowTheirOwnGlyphs) {
-    // Each pass 300 texts, more cells than the batch holds before it is drawn, and a long line; each pass other
-    // texts.
+TEST_F(Cells, MoreRunsThanTheAtlasHoldsAndRunsThatChangeFromPassToPassShowTheirOwnGlyphs) {
+    // Each pass 300 texts, more than the atlas keeps runs of, and a line of several runs; each pass other texts, so
+    // the strips of the pass before are given to new runs.
     for (int pass = 0; pass < 3; ++pass) {
         const auto paint = [pass] {
             for (int i = 0; i < 300; ++i) {
@@ -178,6 +178,18 @@ TEST_F(Cells, MoreCellsThanTheBatchHoldsAndTextsThatChangeFromPassToPassShowThei
         const Image reference = frameOn(perCharacterCells, paint);
         EXPECT_EQ(frameOn(batchedCells, paint).rgb, reference.rgb) << "pass " << pass;
     }
+}
+
+TEST_F(Cells, ARunWhoseCellsDoNotLieACellApartIsDrawnCellByCell) {
+    // At 800x600 the raster position of this line's fifth cell, its offset summed in float, rounds to one pixel
+    // further than four cells' widths from the first: the run cannot be one quad.
+    const float x = -0.898333371f, y = 0.5f;
+    const auto paint = [x, y] { drawText(x, y, 20 * cellSize, 0, "ABCDEFGHIJKLMNOP", 16); };
+    const Image reference = frameOn(perCharacterCells, paint);
+    const int first = reference.column(x), row = reference.row(y - cellSize);
+    ASSERT_EQ(reference.cellRows(first, row), glyphRows('A'));
+    ASSERT_EQ(reference.cellRows(first + 33, row), glyphRows('E')) << "the fifth cell a pixel further on";
+    EXPECT_EQ(frameOn(batchedCells, paint).rgb, reference.rgb);
 }
 
 TEST_F(Cells, OneCallOfMoreQuadsThanTheBatchHoldsDrawsThemAll) {

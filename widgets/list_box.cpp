@@ -84,8 +84,7 @@ void ListBox::update() { blinkPhase = 1 - blinkPhase; }
 void ListBox::draw() {
     const ListBoxLayout area = layoutOf(*this);
     const Rect& list = area.list;
-    drawFrame();
-    drawBlackArea(list.left, list.bottom(), list.right(), list.top);
+    drawBoxWithBlackArea(list);
     drawText(area.caption.left, area.caption.top, area.caption.width, 0, caption.c_str(), static_cast<int>(caption.size()));
     drawIcon(area.upArrow.left, area.upArrow.bottom(), upArrowImage);
     drawIcon(area.downArrow.left, area.downArrow.bottom(), downArrowImage);

@@ -57,8 +57,7 @@ void TextInput::onKey(unsigned char key, int, int) {
 void TextInput::draw() {
     const TextInputLayout area = layoutOf(*this);
     const Rect &prompt = area.prompt, &field = area.field;
-    drawFrame();
-    drawBlackArea(field.left, field.bottom(), field.right(), field.top);
+    drawBoxWithBlackArea(field);
     if (5 * cellSize < height) drawText(prompt.left, prompt.top, prompt.width, prompt.height, caption.c_str(), static_cast<int>(caption.size()));
     drawText(field.left, field.top, field.width, field.height, text.get(), length);
 }

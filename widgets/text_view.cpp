@@ -77,8 +77,7 @@ void TextView::draw() {
     int skipped = 0;
     const Wrapping wrap = wrappingOf(*this);
     const int start = startAfter(*this, wrap, scrollLines, skipped);
-    drawFrame();
-    drawBlackArea(text.left, text.bottom(), text.right(), text.top);
+    drawBoxWithBlackArea(text);
     drawText(text.left, text.top, text.width, text.height, caption.c_str() + start, wrap.length - start);
     drawIcon(area.upArrow.left, area.upArrow.bottom(), upArrowImage);
     drawIcon(area.downArrow.left, area.downArrow.bottom(), downArrowImage);

@@ -33,3 +33,5 @@ bool Widget::takesKeys() const { return true; }
 bool Widget::takesTyping() const { return false; }
 
 void Widget::drawFrame() const { drawBox(*this); }
+
+void Widget::drawBoxWithBlackArea(const Rect& area) const { ::drawBoxWithBlackArea(*this, area); }

@@ -39,6 +39,9 @@ public:
     void drawFrame() const;
 
 protected:
+    // The box, then opaque black over the area (drawBlackArea): the same pixels as the two calls, drawn faster.
+    void drawBoxWithBlackArea(const Rect& area) const;
+
     // Whether the control is exactly of the class Control: a class derived from one of the toolkit's controls may
     // draw with GL calls of its own, so only the toolkit's own classes say that they draw through the batch.
     template <typename Control>
