@@ -1,8 +1,8 @@
 // Saves, sets and restores the GL state of the overlay pass.
 //
 // Covered: every fixed-function state that changes what the overlay's quads, lines, pixel rectangles and textured
-// quads produce: the current colour, the capabilities in the tables below, texturing and coordinate generation on every unit, the
-// texture binding, environment mode and matrix of unit 0, the projection, modelview and viewport, polygon mode,
+// quads produce, and the current colour: the capabilities in the tables below, texturing and coordinate generation
+// on every unit, the texture binding, environment mode and matrix of unit 0, the projection, modelview and viewport, polygon mode,
 // culled face and front face, colour mask, blend factors and equations, line width, the pixel-store, pixel-transfer
 // and zoom state that glDrawPixels reads, bound buffer objects, client arrays and their pointers, the draw buffer
 // and the current shader program. Nothing is pushed on an attribute or matrix stack, so a stack that the
