@@ -42,6 +42,7 @@ void clearWindow() {
 
 // Every shown control in registration order, over whatever state the scene left, which is given back afterwards.
 void drawOverlay() {
+    placeControls();
     forEachShownControl([](Widget& widget) { widget.update(); });
     OverlayPass pass(viewProjection(), windowWidth, windowHeight);
     forEachShownControl([&pass](Widget& widget) {

@@ -9,6 +9,7 @@
 #include "../overlay/glyph_atlas.h"
 #include "../text/font.h"
 #include "../view/view_setup.h"
+#include "../widgets/widget_registry.h"
 #include "callbacks.h"
 #include "platform.h"
 
@@ -100,5 +101,6 @@ void reshapeFrame(int width, int height) {
     glMatrixMode(GL_PROJECTION);
     glLoadMatrixf(viewProjection());
     glMatrixMode(GL_MODELVIEW);
+    placeControls();
     if (reshapeHook) reshapeHook(windowWidth, windowHeight);
 }

@@ -18,15 +18,19 @@ bool tabPressed = false;
 
 bool isWheel(int button) { return button == wheelUpButton || button == wheelDownButton; }
 
-// Classic: every shown control under the point.
+// Whether the pointer's event reached a control, or a shown modal panel kept it from the scene.
+bool pointerTaken(const Widget* target) { return target != nullptr || activeModal() != nullptr; }
+
+// Classic: every shown control under the point that input may reach.
 void deliverToAll(int button, int state, ViewPoint at) {
     struct MouseEvent {
         int button, state;
         ViewPoint at;
     } event{button, state, at};
-    took = controlAtView(at) != nullptr;
+    took = pointerTaken(controlAtView(at));
     forEachShownControl([&event](Widget& widget) {
-        if (widget.contains(event.at)) widget.onMouse(event.button, event.state, event.at.x, event.at.y);
+        if (reachable(&widget) && widget.contains(event.at))
+            widget.onMouse(event.button, event.state, event.at.x, event.at.y);
     });
 }
 
@@ -37,14 +41,15 @@ void deliverToTopmost(int button, int state, ViewPoint at) {
     Widget* target = nullptr;
     if (state == GLUT_DOWN) {
         target = controlAtView(at);
-        if (rules().pressFocuses) focusByPress(target);
+        // Under a modal panel only a press on a control of its own that takes keys moves the focus.
+        if (rules().pressFocuses && (!activeModal() || focusable(target))) focusByPress(target);
         registry.captured = target;
         registry.captureButton = button;
     } else if (registry.captured && registry.captureButton == button) {
         target = registry.captured;
         registry.captured = nullptr;
     }
-    took = target != nullptr;
+    took = pointerTaken(target);
     if (target) target->onMouse(button, state, at.x, at.y);
 }
 
@@ -97,15 +102,16 @@ void routeMouse(int button, int state, int px, int py) {
     } else {
         // A notch scrolls the control under the pointer on its press; it is never a click.
         Widget* under = controlAt(px, py);
-        took = under != nullptr;
+        took = pointerTaken(under);
         if (under && state == GLUT_DOWN) under->onWheel(button == wheelDownButton ? 1 : -1);
     }
     if (mouseHook) mouseHook(button, state, px, py);
 }
 
 void routeMotion(int px, int py) {
+    placeControls();
     Widget* holder = widgetRegistry.captured;
-    took = holder != nullptr;
+    took = pointerTaken(holder);
     if (holder) {
         const ViewPoint at = pixelToView(px, py);
         holder->onDrag(at.x, at.y);
@@ -115,7 +121,7 @@ void routeMotion(int px, int py) {
 
 void routePassiveMotion(int px, int py) {
     Widget* under = controlAt(px, py);
-    took = under != nullptr;
+    took = pointerTaken(under);
     if (under || rules().hoverFollowsPointer) widgetRegistry.hovered = under;
     if (passiveMotionHook) passiveMotionHook(px, py);
 }

@@ -12,6 +12,8 @@ struct View {
     float cellSize = 0;
     int textScale = 1;
     float projection[16] = {};
+    ViewPoint corner = {};  // the window's top-right corner in view units
+    int generation = 0;     // changed by every resize and text scale
 } view;
 
 // One glyph cell in view units, computed in double and stored as a float.
@@ -27,6 +29,7 @@ const int& textScale = view.textScale;
 void setTextScale(int scale) {
     view.textScale = std::clamp(scale, 1, 4);
     if (view.width > 0) view.cellSize = cellSizeFor(view.width, view.height);
+    ++view.generation;
 }
 
 void resizeView(int width, int height) {
@@ -38,10 +41,16 @@ void resizeView(int width, int height) {
     // Perspective with view units exact at depth -1: (x, y, z, w) -> (x/X, y/Y, -z - w, -z).
     const float projection[16] = {1 / X, 0, 0, 0, 0, 1 / Y, 0, 0, 0, 0, -1, -1, 0, 0, -1, 0};
     std::copy(projection, projection + 16, view.projection);
+    view.corner = {X, Y};
     view.cellSize = cellSizeFor(view.width, view.height);
+    ++view.generation;
 }
 
 const float* viewProjection() { return view.projection; }
+
+ViewPoint viewCorner() { return view.corner; }
+
+int viewGeneration() { return view.generation; }
 
 ViewPoint pixelToView(int px, int py) {
     const int hw = windowWidth / 2;

@@ -10,3 +10,9 @@ ZVK_INTERNAL void resizeView(int width, int height);
 
 // The frame's projection, 16 floats column by column: perspective with view units exact at depth -1.
 const float* viewProjection();
+
+// The window's top-right corner in view units (its bottom-left corner is the negative).
+ViewPoint viewCorner();
+
+// A count that changes with every change of the window's size or the text scale.
+int viewGeneration();

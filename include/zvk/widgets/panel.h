@@ -1,0 +1,37 @@
+// A panel: a box with a caption that holds controls, placed inside it, shown, hidden and deleted with it; a modal
+// panel alone takes input while it is shown.
+#pragma once
+
+#include <string>
+
+#include "label.h"
+
+class ZVK_API Panel : public Label {
+public:
+    // Placement as fractions of the overlay square, like every control; it can be anchored (anchor.h) too.
+    Panel(float x, float y, float width, float height, const std::string& caption);
+    // Deletes the panel's children first.
+    ~Panel() override;
+
+    // Makes the control a child, which the panel owns from then on (make it with new): its placement, as fractions
+    // of the overlay square, becomes fractions of the panel's inner area; it draws over the panel, after the
+    // children added before it, and is shown, hidden and deleted with the panel. Throws "Invalid argument" for a
+    // panel that the control holds itself.
+    void add(Widget* control);
+    // Adds the control as the next row: below the last row with one cell between them, across the inner width,
+    // `height` cells high. Throws "Invalid argument" for a height that is negative or not finite.
+    void addRow(Widget* control, float height);
+
+    // The area the children are placed in: a cell in from the sides and the bottom, below the caption's row and
+    // one empty row.
+    Rect innerArea() const;
+
+    void draw() override;
+    bool drawsThroughBatch() const override;
+};
+
+// While a modal panel is shown, only the controls inside it get the mouse and the keys: presses elsewhere reach no
+// control (overlayTookEvent() is true for them), Tab cycles inside it, and it draws on top. Showing it gives the
+// focus to its first control that takes keys; hiding it gives the focus back to the control that had it, if that
+// one still exists. Of several shown modal panels the last shown takes input.
+ZVK_API void setModal(Panel* panel, bool modal);

@@ -1,0 +1,197 @@
+// Panels and modal panels, without a window: placement inside a panel and in its rows, showing, hiding and deleting
+// as one (from a child's callback too), the drawing order, and a modal panel that alone takes input.
+#include <gtest/gtest.h>
+
+#include <GL/glut.h>
+
+#include <limits>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <zvk/frame/frame.h>
+#include <zvk/widgets/anchor.h>
+#include <zvk/widgets/button.h>
+#include <zvk/widgets/label.h>
+#include <zvk/widgets/panel.h>
+#include <zvk/widgets/registry.h>
+#include <zvk/widgets/text_input.h>
+
+#include "toolkit_test.h"
+#include "frame/callbacks.h"
+#include "view/view_setup.h"
+#include "widgets/widget_registry.h"
+
+namespace {
+
+// A control that counts its destruction and records the presses it receives.
+class Probe : public Button {
+public:
+    Probe(const char* name, float x, float y, float w, float h, std::vector<std::string>& log)
+        : Button(x, y, w, h, name, [name, &log] { log.push_back(name); }), log(log) {}
+    ~Probe() override { log.push_back(caption + " deleted"); }
+
+private:
+    std::vector<std::string>& log;
+};
+
+class PanelTest : public ToolkitTest {
+protected:
+    void SetUp() override { resizeView(800, 600); }
+
+    // The controls in drawing order, by caption.
+    static std::vector<std::string> drawingOrder() {
+        std::vector<std::string> order;
+        for (Widget* widget : widgetRegistry.widgets) order.push_back(dynamic_cast<Label*>(widget)->caption);
+        return order;
+    }
+    static void press(int px, int py) {
+        routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, px, py);
+        routeMouse(GLUT_LEFT_BUTTON, GLUT_UP, px, py);
+    }
+
+    std::vector<std::string> log;
+};
+
+TEST_F(PanelTest, ChildrenArePlacedInTheInnerAreaAndInRowsThatFollowTheFont) {
+    auto* panel = new Panel(0, 0, 1, 1, "Settings");  // the whole square: left -1, top 1, side 2
+    auto* child = new Label(0.5f, 0.5f, 0.5f, 0.25f, "Half");
+    panel->add(child);
+    const float c = cellSize;
+    const Rect inner = panel->innerArea();
+    EXPECT_FLOAT_EQ(inner.left, -1 + c);
+    EXPECT_FLOAT_EQ(inner.top, 1 - 3 * c);
+    EXPECT_FLOAT_EQ(child->left, inner.left + inner.width / 2);
+    EXPECT_FLOAT_EQ(child->top, inner.top - inner.height / 2);
+    EXPECT_FLOAT_EQ(child->width, inner.width / 2);
+    auto* first = new Label(0, 0, 0, 0, "Row 1");
+    auto* second = new Label(0, 0, 0, 0, "Row 2");
+    panel->addRow(first, 2);
+    panel->addRow(second, 3);
+    EXPECT_FLOAT_EQ(first->top, inner.top);
+    EXPECT_FLOAT_EQ(first->height, 2 * c);
+    EXPECT_FLOAT_EQ(first->width, inner.width);
+    EXPECT_FLOAT_EQ(second->top, inner.top - 3 * c) << "one cell between rows";
+    setTextScale(2);
+    placeControls();
+    EXPECT_FLOAT_EQ(second->top, panel->innerArea().top - 3 * cellSize) << "the rows follow the text scale";
+    EXPECT_FLOAT_EQ(second->height, 3 * cellSize);
+    EXPECT_THROW(panel->addRow(new Label(0, 0, 0, 0, "Bad"), -1), const char*);
+    delete panel;
+    EXPECT_EQ(widgetRegistry.count, 1u) << "only the control refused as a row is left";
+    delete widgetRegistry.widgets.front();
+}
+
+TEST_F(PanelTest, ChildrenDrawOverThePanelInTheOrderOfAddingAndPanelsHoldPanels) {
+    auto* early = new Label(0, 0, 0.1f, 0.1f, "Early");  // made before its panel
+    auto* outer = new Panel(0, 0, 1, 1, "Outer");
+    auto* inner = new Panel(0, 0, 1, 1, "Inner");
+    auto* late = new Label(0, 0, 0.1f, 0.1f, "Late");
+    outer->add(inner);
+    inner->add(late);
+    outer->add(early);
+    new Label(0, 0, 0.1f, 0.1f, "After");
+    EXPECT_EQ(drawingOrder(), (std::vector<std::string>{"Outer", "Inner", "Late", "Early", "After"}));
+    EXPECT_THROW(inner->add(outer), const char*) << "a panel inside its own child";
+    setShown(outer, false);
+    EXPECT_FALSE(isShown(late)) << "hidden with the panel it lies in";
+    setShown(outer, true);
+    EXPECT_TRUE(isShown(late));
+    delete outer;
+    EXPECT_EQ(drawingOrder(), (std::vector<std::string>{"After"}));
+    delete widgetRegistry.widgets.front();
+}
+
+TEST_F(PanelTest, AChildsCallbackDeletesItsPanelOrItselfAndHidingAPanelMovesTheFocusOut) {
+    setInputRules(InputRules::modern);
+    auto* outside = new TextInput(0, 0.8f, 1, 0.2f, "Name", 10, nullptr);
+    auto* panel = new Panel(0, 0, 1, 0.5f, "Dialog");
+    auto* ok = new Button(0.4f, 0.6f, 0.2f, 0.2f, "OK", [&panel, this] {
+        log.push_back("OK");
+        delete panel;
+    });
+    panel->add(new Probe("Cancel", 0.1f, 0.6f, 0.2f, 0.2f, log));
+    panel->add(ok);
+    setFocus(ok);
+    setShown(panel, false);
+    EXPECT_EQ(focusedControl(), outside) << "the focus leaves the hidden panel";
+    setShown(panel, true);
+    placeControls();
+    const ViewPoint centre{ok->left + ok->width / 2, ok->top - ok->height / 2};
+    press(static_cast<int>(400 + 300 * centre.x), static_cast<int>(300 - 300 * centre.y));
+    EXPECT_EQ(log, (std::vector<std::string>{"OK", "Cancel deleted"}));
+    EXPECT_EQ(widgetRegistry.count, 1u) << "the panel and both children are gone";
+    delete outside;
+}
+
+TEST_F(PanelTest, UnderAModalPanelNoOtherControlIsHitHoveredOrFocused) {
+    for (InputRules rules : {InputRules::classic, InputRules::modern}) {
+        setInputRules(rules);
+        log.clear();
+        auto* behind = new Probe("Behind", 0, 0, 1, 1, log);  // the whole square
+        auto* dialog = new Panel(0.25f, 0.25f, 0.5f, 0.5f, "Game over");
+        auto* ok = new Probe("OK", 0, 0.6f, 0.45f, 0.3f, log);
+        auto* again = new Probe("Again", 0.55f, 0.6f, 0.45f, 0.3f, log);
+        dialog->add(ok);
+        dialog->add(again);
+        setFocus(behind);
+        static bool tookOutside;
+        mouseHook = [](int, int state, int, int) { if (state == GLUT_DOWN) tookOutside = overlayTookEvent(); };
+        setModal(dialog, true);
+        EXPECT_EQ(focusedControl(), ok) << "the dialog's first control that takes keys";
+        tookOutside = false;
+        press(110, 50);  // on Behind, outside the dialog
+        EXPECT_TRUE(tookOutside) << "the game must not shoot through the dialog";
+        EXPECT_EQ(focusedControl(), ok) << "a press outside the dialog leaves its focus";
+        routePassiveMotion(110, 50);
+        EXPECT_EQ(widgetRegistry.hovered, nullptr);
+        routeKeyboard('\t', 0, 0);
+        EXPECT_EQ(focusedControl(), again) << "Tab stays inside the dialog";
+        routeKeyboard(' ', 0, 0);
+        EXPECT_EQ(log, (std::vector<std::string>{"Again"})) << "only the dialog's control took the press and the key";
+        new Label(0.9f, 0.9f, 0.1f, 0.1f, "Toast");  // away from the presses
+        EXPECT_EQ(drawingOrder().back(), "Again") << "the dialog stays on top of a control made after it";
+        setShown(dialog, false);
+        EXPECT_EQ(focusedControl(), behind) << "the focus goes back";
+        press(110, 50);
+        EXPECT_EQ(log.back(), "Behind");
+        while (!widgetRegistry.widgets.empty()) delete widgetRegistry.widgets.front();
+        mouseHook = nullptr;
+    }
+}
+
+TEST_F(PanelTest, ModalPanelsStackAndTheLastShownTakesInput) {
+    setInputRules(InputRules::modern);  // a new control leaves the focus, so the second dialog knows who had it
+    auto* first = new Panel(0, 0, 1, 1, "First");
+    auto* firstButton = new Probe("1", 0, 0, 1, 1, log);
+    first->add(firstButton);
+    setModal(first, true);
+    auto* second = new Panel(0, 0, 1, 1, "Second");
+    auto* secondButton = new Probe("2", 0, 0, 1, 1, log);
+    second->add(secondButton);
+    setModal(second, true);
+    EXPECT_EQ(focusedControl(), secondButton);
+    routeKeyboard(' ', 0, 0);
+    delete second;  // gone while on top: the first takes input again, and its control the focus
+    EXPECT_EQ(focusedControl(), firstButton);
+    routeKeyboard(' ', 0, 0);
+    EXPECT_EQ(log, (std::vector<std::string>{"2", "2 deleted", "1"}));
+    delete first;
+}
+
+TEST_F(PanelTest, AnchorToRejectsWhatItCannotPlaceAndLeavesTheControl) {
+    Label label(0.25f, 0.25f, 0.5f, 0.5f, "Here");
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    for (auto [x, w] : {std::pair{nan, 1.0f}, std::pair{inf, 1.0f}, std::pair{0.0f, -1.0f}, std::pair{0.0f, inf}}) {
+        EXPECT_THROW(anchorTo(&label, Anchor::centre, x, 0, w, 1), const char*) << x << " " << w;
+        EXPECT_EQ(label.left, -0.5f);
+        EXPECT_EQ(label.width, 1.0f);
+    }
+    anchorTo(&label, Anchor::topLeft, 1, 1, 4, 2);
+    EXPECT_FLOAT_EQ(label.left, -4.0f / 3 + cellSize);
+    resizeView(600, 800);
+    placeControls();
+    EXPECT_FLOAT_EQ(label.top, 4.0f / 3 - cellSize) << "the place follows a reshape";
+}
+
+}  // namespace

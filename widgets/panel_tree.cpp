@@ -1,0 +1,99 @@
+// The panels' children and the modal panels: who lies inside whom, the drawing order that keeps each panel's
+// children right after it, and the modal panel on top, which alone takes input.
+#include <zvk/widgets/panel.h>
+
+#include <algorithm>
+
+#include "widget_registry.h"
+
+namespace {
+
+// The position after the control's children, and theirs, which follow it in drawing order (a removed one's null
+// slot among them included).
+Position afterChildren(Position at, const Widget* root) {
+    const Position end = widgetRegistry.widgets.end();
+    if (at == end) return end;
+    for (++at; at != end && (*at == nullptr || isWithin(*at, root)); ++at) {
+    }
+    return at;
+}
+
+// Moves the control and its children to `to` in drawing order.
+void moveTree(Widget* root, Position to) {
+    const Position first = positionOf(root), last = afterChildren(first, root);
+    if (to != first) widgetRegistry.widgets.splice(to, widgetRegistry.widgets, first, last);
+}
+
+bool isModal(const Widget* panel) {
+    const std::vector<const Widget*>& panels = widgetRegistry.modalPanels;
+    return std::find(panels.begin(), panels.end(), panel) != panels.end();
+}
+
+// The first control inside the panel that takes keys.
+Position firstKeyTaker(const Widget* panel) {
+    std::list<Widget*>& widgets = widgetRegistry.widgets;
+    return std::find_if(widgets.begin(), widgets.end(), [panel](const Widget* w) {
+        return w != panel && reachable(w) && isWithin(w, panel) && w->takesKeys();
+    });
+}
+
+}  // namespace
+
+Widget* parentOf(const Widget* widget) {
+    for (const Link& link : widgetRegistry.links)
+        if (link.child == widget) return link.panel;
+    return nullptr;
+}
+
+bool isWithin(const Widget* widget, const Widget* ancestor) {
+    for (const Widget* at = widget; at; at = parentOf(at))
+        if (at == ancestor) return true;
+    return false;
+}
+
+void linkChild(Widget* child, Widget* panel) {
+    if (!child || isWithin(panel, child)) throw "Invalid argument";  // a panel cannot lie inside its own child
+    std::vector<Link>& links = widgetRegistry.links;
+    links.erase(std::remove_if(links.begin(), links.end(), [child](const Link& l) { return l.child == child; }), links.end());
+    if (const Position to = afterChildren(positionOf(panel), panel); to != positionOf(child)) moveTree(child, to);
+    links.push_back({child, panel});
+    dropUnusable();
+}
+
+Widget* activeModal() {
+    const std::vector<Modal>& modals = widgetRegistry.modals;
+    for (auto at = modals.rbegin(); at != modals.rend(); ++at)
+        if (usable(at->panel)) return at->panel;
+    return nullptr;
+}
+
+void raiseModal(Widget* panel) {
+    if (!isModal(panel) || !usable(panel)) return;
+    lowerModal(panel);
+    widgetRegistry.modals.push_back({panel, focusedControl()});
+    moveTree(panel, widgetRegistry.widgets.end());
+    widgetRegistry.claim = widgetRegistry.widgets.end();
+    widgetRegistry.focus = firstKeyTaker(panel);
+    dropUnusable();
+}
+
+void lowerModal(Widget* panel) {
+    std::vector<Modal>& modals = widgetRegistry.modals;
+    const auto at = std::find_if(modals.begin(), modals.end(), [panel](const Modal& m) { return m.panel == panel; });
+    if (at == modals.end()) return;
+    const bool onTop = at + 1 == modals.end();
+    Widget* before = at->focusBefore;
+    modals.erase(at);
+    if (onTop && focusable(before)) widgetRegistry.focus = positionOf(before);
+    dropUnusable();
+}
+
+void setModal(Panel* panel, bool modal) {
+    std::vector<const Widget*>& panels = widgetRegistry.modalPanels;
+    if (!modal) {
+        panels.erase(std::remove(panels.begin(), panels.end(), panel), panels.end());
+        return lowerModal(panel);
+    }
+    if (!isModal(panel)) panels.push_back(panel);
+    raiseModal(panel);
+}
