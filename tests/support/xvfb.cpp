@@ -20,7 +20,7 @@ Xvfb::Xvfb() {
         if (fds[1] != 3) close(fds[1]);
         const int null = open("/dev/null", O_WRONLY);
         dup2(null, 2);  // Xvfb reports every display number it finds taken
-        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", "-displayfd", "3", "-screen", "0", "1600x1400x24", "-nolisten", "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(fds[1]);
