@@ -1,7 +1,9 @@
-// The example game as a player meets it at 800x600, under the modern input rules: the HUD, Esc, W A S D held or
-// against typing, a click that focuses the name field, the wheel, a drag of the slider, shooting.
+// The example game as a player meets it at two window sizes, under the modern input rules: the HUD in its corner,
+// the settings panel and its rows, Esc and F2, W A S D held or against typing, a click that focuses the name field,
+// the wheel, a drag of the slider, the quit dialog, the modal "Game over" dialog, shooting.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -9,21 +11,30 @@
 
 namespace {
 
-const float c = static_cast<float>(16.0 / 600);  // one cell at 800x600
-// The levels list box and the volume slider in view units, from their placements (0.6, 0.2, 0.4, 0.15) and
-// (0.6, 0.4, 0.4, 0.15); the name field's black line, from (0.6, 0.05, 0.4, 0.12).
-const float listLeft = 0.2f, listTop = 0.6f, listWidth = 0.8f;
-const float sliderLeft = 0.2f, sliderTop = 0.2f, sliderWidth = 0.8f;
-const float fieldY = 0.9f - 0.24f + 1.5f * c;
-// The Quit button, from (0.6, 0.6, 0.4, 0.1); the quit dialog's Stay button lies on it.
-const float quitX = 0.6f, quitY = -0.3f;
+struct WindowSize {
+    int width, height;
+};
 
-WindowPixel pixel(float x, float y) { return viewToWindow(x, y, 800, 600); }
+void PrintTo(const WindowSize& size, std::ostream* out) { *out << size.width << "x" << size.height; }
 
-class Game : public testing::Test {
+// The game's screen in window pixels (y down from the top), from its anchors and rows in 8-pixel cells: the
+// settings panel 30 cells wide, one cell in from the top-right corner, its rows from 4 cells down, one cell apart;
+// the "Game over" dialog 24 by 9 cells in the middle.
+struct Layout {
+    int width, height;
+    int inner() const { return width - 8 - 240 + 8; }  // the left edge of the panel's rows, 28 cells wide
+    WindowPixel field() const { return {inner() + 20, 68}; }           // the name row (6 cells from 32), its field
+    WindowPixel listRow0() const { return {inner() + 24, 116}; }      // the levels row (11 cells from 88)
+    WindowPixel overList() const { return {inner() + 112, 140}; }
+    WindowPixel slider(float value) const { return {inner() + static_cast<int>(value * 224), 216}; }  // its track
+    WindowPixel quit() const { return {inner() + 20, 252}; }           // the last row (3 cells from 240)
+    WindowPixel okButton() const { return {width / 2, height / 2}; }   // the dialog's row (3 cells from its top + 24)
+};
+
+class Game : public testing::TestWithParam<WindowSize> {
 protected:
     void SetUp() override {
-        game.moveTo(20, 580);  // into the window, over the ground and no control
+        game.moveTo(20, layout.height - 20);  // into the window, over the ground and no control
         ASSERT_TRUE(game.waitForOutput("Tick 2\n"));
     }
     void TearDown() override {
@@ -37,15 +48,19 @@ protected:
         const std::string later = game.output().substr(mark);
         return later.substr(later.find("\nTick ", later.find("Tick ")) + 1);  // from the second frame on
     }
+    void click(WindowPixel at) { game.click(at.x, at.y); }
+    void moveTo(WindowPixel at) { game.moveTo(at.x, at.y); }
 
-    DemoDriver game{800, 600, {}, gameProgram};
+    const Layout layout{GetParam().width, GetParam().height};
+    DemoDriver game{layout.width, layout.height, {}, gameProgram};
 };
 
-TEST_F(Game, TheHudCountsTicksOverATexturedFoggedGround) {
+TEST_P(Game, TheHudCountsTicksInTheTopLeftCornerOverATexturedFoggedGround) {
     ASSERT_TRUE(game.waitForOutput("Tick 6\n"));
-    const Image image = game.waitForScreen([](const Image& s) { return s.cell(-1, 1 - 2 * c) == glyphRows('T'); });
-    EXPECT_EQ(image.cell(-1, 1 - 2 * c), glyphRows('T')) << "the HUD's first letter, whatever the scene left enabled";
-    EXPECT_EQ(image.cell(-1 + c, 1 - 2 * c), glyphRows('i'));
+    const int row = layout.height - 16;  // the HUD's caption fills its second cell row
+    const Image image = game.waitForScreen([row](const Image& s) { return s.cellRows(0, row) == glyphRows('T'); });
+    EXPECT_EQ(image.cellRows(0, row), glyphRows('T')) << "the HUD's first letter, whatever the scene left enabled";
+    EXPECT_EQ(image.cellRows(8, row), glyphRows('i'));
     std::set<int> ground;  // checkers of two colours near the bottom edge, under fog
     for (int x = 10; x < 90; x += 3) {
         const Rgb p = image.at(x, 5);
@@ -54,36 +69,39 @@ TEST_F(Game, TheHudCountsTicksOverATexturedFoggedGround) {
     EXPECT_GE(ground.size(), 2u) << "a textured ground";
 }
 
-TEST_F(Game, EscHidesTheMenuAndShowsItAgain) {
+TEST_P(Game, EscAndF2HideTheSettingsPanelAndShowItAgain) {
     ASSERT_NE(framesFromNow().find("Levels\n"), std::string::npos);
     game.key("Escape");
     const std::string hidden = framesFromNow();
     EXPECT_EQ(hidden.find("Levels\n"), std::string::npos) << hidden;
     EXPECT_EQ(hidden.find("Your name:"), std::string::npos);
     EXPECT_NE(hidden.find("Tick "), std::string::npos) << "the HUD stays";
-    game.key("Escape");
+    game.key("F2");
     EXPECT_NE(framesFromNow().find("Levels\n"), std::string::npos);
+    game.key("F2");
+    EXPECT_EQ(framesFromNow().find("Your name:"), std::string::npos) << "F2 hides the panel and its rows as one";
+    game.key("Escape");
+    EXPECT_NE(framesFromNow().find("Your name:"), std::string::npos);
 }
 
-TEST_F(Game, WasdMovesTheCameraOnlyWhileNoTextInputHasTheKeys) {
+TEST_P(Game, WasdMovesTheCameraOnlyWhileNoTextInputHasTheKeys) {
     game.key("w");
     ASSERT_TRUE(game.waitForOutput("Camera at 0.0 -0.5\n"));
     framesFromNow();  // the key's release has come: a tick before it may have taken one more step
     const int steps = game.countInOutput("Camera at");
-    const WindowPixel field = pixel(0.5f, fieldY);
-    game.click(field.x, field.y);  // the click gives the name field the keys
+    click(layout.field());  // the click gives the name field the keys
     game.type("wasd");
     game.key("Return");
     ASSERT_TRUE(game.waitForOutput("Name: wasd\n"));
     EXPECT_EQ(game.countInOutput("Camera at"), steps) << "typing does not steer";
     EXPECT_EQ(game.countInOutput("Shot at"), 0) << "the click on the field";
-    game.click(20, 580);  // a shot into the scene, which takes the keys from the field
-    ASSERT_TRUE(game.waitForOutput("Shot at 20 580\n"));
+    game.click(20, layout.height - 20);  // a shot into the scene, which takes the keys from the field
+    ASSERT_TRUE(game.waitForOutput("Shot at 20 " + std::to_string(layout.height - 20) + "\n"));
     game.key("d");
     EXPECT_TRUE(game.waitForOutput("Camera at 0.5 "));
 }
 
-TEST_F(Game, TabAndShiftTabWalkTheControlsThatTakeKeysAndAToastLeavesTheFocus) {
+TEST_P(Game, TabAndShiftTabWalkTheControlsThatTakeKeysAndAToastLeavesTheFocus) {
     game.key("Tab");  // past the HUD, a label, to the name field
     game.type("q");
     game.key("Return");
@@ -98,8 +116,8 @@ TEST_F(Game, TabAndShiftTabWalkTheControlsThatTakeKeysAndAToastLeavesTheFocus) {
     EXPECT_EQ(game.countInOutput("Camera at"), 0);
 }
 
-TEST_F(Game, OnlyTheTopButtonOfTwoFiresAndAButtonThatDeletesItselfStillTookItsPress) {
-    const WindowPixel quit = pixel(quitX, quitY);
+TEST_P(Game, OnlyTheTopButtonOfTwoFiresAndAButtonThatDeletesItselfStillTookItsPress) {
+    const WindowPixel quit = layout.quit();
     game.click(quit.x, quit.y);
     ASSERT_TRUE(game.waitForOutput("Really quit?\n"));
     game.key("space");  // the dialog gave its button the keys
@@ -115,7 +133,7 @@ TEST_F(Game, OnlyTheTopButtonOfTwoFiresAndAButtonThatDeletesItselfStillTookItsPr
     EXPECT_EQ(game.countInOutput("Shot at"), 0) << "the press that deleted its button was the overlay's";
 }
 
-TEST_F(Game, AHeldKeyWalksOnUntilItsRelease) {
+TEST_P(Game, AHeldKeyWalksOnUntilItsRelease) {
     game.xdotool("keydown w");
     ASSERT_TRUE(game.waitForOutput("Camera at 0.0 -1.5\n")) << "three steps while held";
     game.xdotool("keyup w");
@@ -127,33 +145,56 @@ TEST_F(Game, AHeldKeyWalksOnUntilItsRelease) {
     EXPECT_EQ(game.countInOutput("Camera at"), after) << "no walking once released";
 }
 
-TEST_F(Game, TheSliderFollowsADragAndItsReleaseOutsideIt) {
-    const float trackY = sliderTop - 3 * c;
-    const WindowPixel start = pixel(sliderLeft + sliderWidth / 2, trackY), on = pixel(sliderLeft + 0.75f * sliderWidth, trackY);
+TEST_P(Game, TheSliderFollowsADragAndItsReleaseOutsideIt) {
+    const WindowPixel start = layout.slider(0.5f), on = layout.slider(0.75f);
     game.xdotool("mousemove --sync " + std::to_string(start.x) + " " + std::to_string(start.y) + " mousedown 1");
     ASSERT_TRUE(game.waitForOutput("Volume: 0.50\n"));
     game.xdotool("mousemove --sync " + std::to_string(on.x) + " " + std::to_string(on.y));
     ASSERT_TRUE(game.waitForOutput("Volume: 0.75\n"));
-    game.xdotool("mousemove --sync 790 590 mouseup 1");  // past the slider's right end, over the scene
+    game.xdotool("mousemove --sync " + std::to_string(layout.width - 5) + " " + std::to_string(layout.height - 5) +
+                 " mouseup 1");  // past the slider's right end, over the scene
     EXPECT_TRUE(game.waitForOutput("Volume: 1.00\n", 2)) << "the drag, then the release outside the slider";
     EXPECT_EQ(game.countInOutput("Shot at"), 0) << "a press the overlay took";
 }
 
-TEST_F(Game, TheWheelScrollsTheListAndClicksOnControlsDoNotShoot) {
-    const WindowPixel overList = pixel(listLeft + listWidth / 2, listTop - 5 * c);
-    game.moveTo(overList.x, overList.y);
+TEST_P(Game, TheWheelScrollsTheListAndClicksOnControlsDoNotShoot) {
+    moveTo(layout.overList());
     game.xdotool("click 5");  // one notch down
     ASSERT_NE(framesFromNow().find("Levels\nLevel 2\n"), std::string::npos) << "the list starts at its second level";
     game.xdotool("click 5 click 5 click 4");
     EXPECT_NE(framesFromNow().find("Levels\nLevel 3\n"), std::string::npos);
     EXPECT_EQ(game.countInOutput("Level: "), 0) << "a notch never chooses";
     EXPECT_EQ(game.countInOutput("Shot at"), 0);
-    const WindowPixel row0 = pixel(listLeft + 3 * c, listTop - 3.5f * c);
-    game.click(row0.x, row0.y);
+    click(layout.listRow0());
     ASSERT_TRUE(game.waitForOutput("Level: Level 3\n"));
     EXPECT_EQ(game.countInOutput("Shot at"), 0) << "a click the overlay took";
-    game.click(20, 580);
-    EXPECT_TRUE(game.waitForOutput("Shot at 20 580\n"));
+    game.click(20, layout.height - 20);
+    EXPECT_TRUE(game.waitForOutput("Shot at 20 " + std::to_string(layout.height - 20) + "\n"));
 }
+
+TEST_P(Game, UnderTheModalGameOverDialogNothingElseTakesInputAndItsOkButtonDeletesIt) {
+    game.key("g");
+    ASSERT_TRUE(game.waitForOutput("Game over\n", 2)) << "the report and the dialog's caption";
+    click(layout.listRow0());  // under the dialog's rule, the list is out of reach
+    game.click(20, layout.height - 20);  // and the scene too: no shot through the dialog
+    game.key("Tab Tab w");  // Tab stays in the dialog; W still walks (the game's own key)
+    ASSERT_TRUE(game.waitForOutput("Camera at"));
+    EXPECT_EQ(game.countInOutput("Level: "), 0);
+    EXPECT_EQ(game.countInOutput("Shot at"), 0);
+    click(layout.okButton());
+    ASSERT_TRUE(game.waitForOutput("Game restarted\n"));
+    EXPECT_EQ(framesFromNow().find("Game over"), std::string::npos) << "the dialog deleted itself";
+    game.key("g");  // the game makes it again
+    ASSERT_TRUE(game.waitForOutput("Game over\n", 3));
+    game.key("space");  // its OK button has the keys
+    ASSERT_TRUE(game.waitForOutput("Game restarted\n", 2));
+    click(layout.listRow0());
+    EXPECT_TRUE(game.waitForOutput("Level: Level 1\n")) << "the list takes input again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, Game, testing::Values(WindowSize{800, 600}, WindowSize{1280, 720}),
+                         [](const testing::TestParamInfo<WindowSize>& size) {
+                             return std::to_string(size.param.width) + "x" + std::to_string(size.param.height);
+                         });
 
 }  // namespace

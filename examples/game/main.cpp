@@ -1,9 +1,9 @@
-// An example game that embeds the toolkit under the modern input rules: its own world and projection, a HUD, a
-// menu that Esc hides, a toast when a name is entered, a quit dialog over the menu that deletes itself, W, A, S, D
-// held to walk, and a left click that the overlay did not take shoots.
+// An example game that embeds the toolkit under the modern input rules: its own world and projection, a HUD in the
+// window's top-left corner, a settings panel in the top-right one (F2 or Esc hides and shows it), a toast when a
+// name is entered, a quit dialog over the panel that deletes itself, a modal "Game over" dialog (G) whose OK button
+// deletes it, W, A, S, D held to walk, and a left click that the overlay did not take shoots.
 #include <GL/glut.h>
 
-#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,21 +15,22 @@
 namespace {
 
 const unsigned char escapeKey = 27;
-
-// The game's state. The controls' callbacks capture what they report into; GLUT's hooks, plain functions, reach it
-// through `game`.
-struct Game {
-    Label* hud = nullptr;            // the tick counter in the top-left corner
-    std::array<Widget*, 4> menu{};   // the controls that Esc hides and shows
-    bool menuShown = true;
-    int ticks = 0;                   // timer ticks since start-up
-    unsigned char walking = 0;       // the W, A, S or D key held down, 0 for none
-    std::unique_ptr<Label> toast;    // "Saved ..." for a while after a name is entered
-    int toastUntil = 0;              // the tick at which the toast goes
-    std::array<std::unique_ptr<Widget>, 2> dialog;  // the quit dialog's question and its button, while it is open
-} game;
-
 const int toastTicks = 20;
+
+// The game's state. The controls' callbacks capture what they use; GLUT's hooks, plain functions, reach it through
+// `game`.
+struct Game {
+    Label* hud = nullptr;              // the tick counter in the top-left corner
+    Panel* settings = nullptr;         // the name, the levels, the volume and Quit, in rows
+    Button* quit = nullptr;
+    int ticks = 0;                     // timer ticks since start-up
+    unsigned char walking = 0;         // the W, A, S or D key held down, 0 for none
+    std::unique_ptr<Label> toast;      // "Saved ..." for a while after a name is entered
+    int toastUntil = 0;                // the tick at which the toast goes
+    std::unique_ptr<Label> question;   // the quit dialog, while it is open: its question
+    std::unique_ptr<Button> stay;      // and its button, which lies on Quit
+    Panel* gameOver = nullptr;         // the modal dialog, while it is open
+} game;
 
 void tick(int) {
     game.hud->caption = "Tick " + std::to_string(++game.ticks);
@@ -40,28 +41,49 @@ void tick(int) {
 // A toast made while the player types: under the modern rules it leaves the keys with the name field.
 void saved(Game& state, const std::string& name) {
     std::printf("Name: %s\n", name.c_str());
-    state.toast = std::make_unique<Label>(0, 0.9f, 0.5f, 0.1f, "Saved " + name);
+    state.toast = std::make_unique<Label>(0, 0, 0, 0, "Saved " + name);
+    anchorTo(state.toast.get(), Anchor::bottom, 0, 1, 30, 2);
     state.toastUntil = state.ticks + toastTicks;
 }
 
-// The quit dialog, over the menu: its button lies on the Quit button, takes the keys when the dialog appears, and
-// deletes the whole dialog, itself included, in its callback.
-void openDialog(Game& state) {
+// The quit dialog: its button lies on the Quit button, takes the keys when the dialog appears, and deletes the
+// whole dialog, itself included, in its callback.
+void openQuitDialog(Game& state) {
     std::puts("Quit pressed");
-    state.dialog[0] = std::make_unique<Label>(0.55f, 0.5f, 0.45f, 0.1f, "Really quit?");
-    state.dialog[1] = std::make_unique<Button>(0.6f, 0.6f, 0.4f, 0.1f, "Stay", [&state] {
+    state.question = std::make_unique<Label>(0, 0, 0, 0, "Really quit?");
+    anchorTo(state.question.get(), Anchor::topRight, 1, 43, 30, 2);
+    state.stay = std::make_unique<Button>(0, 0, 0, 0, "Stay", [&state] {
         std::puts("Stayed");
-        for (auto& control : state.dialog) control.reset();
+        state.question.reset();
+        state.stay.reset();
     });
-    setFocus(state.dialog[1].get());
+    static_cast<Rect&>(*state.stay) = *state.quit;
+    setFocus(state.stay.get());
+}
+
+// The modal dialog: nothing else takes input while it is shown, and its OK button deletes it.
+void openGameOver(Game& state) {
+    if (state.gameOver) return;
+    std::puts("Game over");
+    state.gameOver = new Panel(0, 0, 0, 0, "Game over");
+    anchorTo(state.gameOver, Anchor::centre, 0, 0, 24, 9);
+    state.gameOver->addRow(new Button(0, 0, 0, 0, "OK", [&state] {
+        std::puts("Game restarted");
+        delete state.gameOver;  // its button, the one calling, goes with it
+        state.gameOver = nullptr;
+    }), 3);
+    setModal(state.gameOver, true);
 }
 
 void keyDown(unsigned char key, int, int) {
     if (key == escapeKey) {
-        game.menuShown = !game.menuShown;
-        for (Widget* control : game.menu) setShown(control, game.menuShown);
-    } else if (!keysGoToTextInput() && moveCamera(key)) {
-        game.walking = key;  // W, A, S, D steer only while no text input has the keys, and walk on while held
+        setShown(game.settings, !isShown(game.settings));
+    } else if (keysGoToTextInput()) {
+        return;  // the name field has the keys
+    } else if (key == 'g') {
+        openGameOver(game);
+    } else if (moveCamera(key)) {
+        game.walking = key;  // W, A, S, D steer, and walk on while held
     }
 }
 
@@ -69,23 +91,28 @@ void keyUp(unsigned char key, int, int) {
     if (key == game.walking) game.walking = 0;
 }
 
+void specialKey(int key, int, int) {
+    if (key == GLUT_KEY_F2) setShown(game.settings, !isShown(game.settings));
+}
+
 void mouse(int button, int state, int x, int y) {
     if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN && !overlayTookEvent()) std::printf("Shot at %d %d\n", x, y);
 }
 
 void createControls(Game& state) {
-    state.hud = new Label(0, 0, 0.5f, 0.1f, "Tick 0");
-    auto* name = new TextInput(0.6f, 0.05f, 0.4f, 0.12f, "Your name:", 16,
-                               [&state](const std::string& text) { saved(state, text); });
-    auto* levels = new ListBox(0.6f, 0.2f, 0.4f, 0.15f, "Levels", [](const std::string& level) {
-        std::printf("Level: %s\n", level.c_str());
-    });  // seven rows for twelve levels
+    state.hud = new Label(0, 0, 0, 0, "Tick 0");
+    anchorTo(state.hud, Anchor::topLeft, 0, 0, 20, 2);
+    state.settings = new Panel(0, 0, 0, 0, "Settings");
+    anchorTo(state.settings, Anchor::topRight, 1, 1, 30, 39);
+    state.settings->addRow(new TextInput(0, 0, 0, 0, "Your name:", 16, [&state](const std::string& text) { saved(state, text); }), 6);
+    auto* levels = new ListBox(0, 0, 0, 0, "Levels", [](const std::string& level) { std::printf("Level: %s\n", level.c_str()); });
     for (int i = 1; i <= 12; ++i) levels->addItem("Level " + std::to_string(i));
-    auto* volume = new Slider(0.6f, 0.4f, 0.4f, 0.15f, "Volume",
-                              [](float value) { std::printf("Volume: %.2f\n", static_cast<double>(value)); });
+    state.settings->addRow(levels, 11);  // seven rows for twelve levels
+    auto* volume = new Slider(0, 0, 0, 0, "Volume", [](float value) { std::printf("Volume: %.2f\n", static_cast<double>(value)); });
     volume->setValue(0.5f);
-    auto* quit = new Button(0.6f, 0.6f, 0.4f, 0.1f, "Quit", [&state] { openDialog(state); });
-    state.menu = {name, levels, volume, quit};
+    state.settings->addRow(volume, 6);
+    state.quit = new Button(0, 0, 0, 0, "Quit", [&state] { openQuitDialog(state); });
+    state.settings->addRow(state.quit, 3);
     setFocus(nullptr);  // the player steers until a click gives a control the keys
 }
 
@@ -102,6 +129,7 @@ int main(int argc, char** argv) {
     timerHook = tick;
     keyboardHook = keyDown;
     keyboardUpHook = keyUp;
+    specialHook = specialKey;
     mouseHook = mouse;
     createControls(game);
     runFrame();
