@@ -1,19 +1,24 @@
 // Fuzz target: the demo's menu, made afresh for each input, under any sequence of keys and their releases, pointer
-// events, drags, reshapes, frames, hiding, showing, deleting and focusing, under both sets of input rules switched at
-// any moment, with callbacks that hide or delete controls while an event is routed; the registry's and the
-// controls' invariants are checked after every event.
+// events, drags, reshapes, frames, hiding, showing, deleting and focusing, anchoring, panels that take the menu's
+// controls, hold each other, turn modal and go, under both sets of input rules switched at any moment, with
+// callbacks that hide or delete controls while an event is routed; the registry's and the controls' invariants are
+// checked after every event.
 #include <GL/glut.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include <zvk/frame/frame.h>
 #include <zvk/widgets/button.h>
+#include <zvk/widgets/anchor.h>
 #include <zvk/widgets/list_box.h>
+#include <zvk/widgets/panel.h>
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/slider.h>
 #include <zvk/widgets/text_input.h>
@@ -51,6 +56,13 @@ struct Plan {
 std::array<Label*, menuSize> menu{};    // the menu's controls by registration order; null once deleted
 std::array<Plan, menuSize> plans{};     // what each control's callback does, set by the input
 
+// Two panels the input may make: the menu's controls it put in each (-1: in none), and whether the second lies in
+// the first.
+constexpr int panelCount = 2;
+std::array<Panel*, panelCount> panels{};
+std::array<int, menuSize> owner{};
+bool nested = false;
+
 void require(bool holds, const char* what) {
     if (holds) return;
     std::fprintf(stderr, "invariant broken: %s\n", what);
@@ -60,6 +72,19 @@ void require(bool holds, const char* what) {
 void deleteControl(std::size_t i) {
     delete menu[i];  // takes itself out of the registry
     menu[i] = nullptr;
+}
+
+// Deletes a panel, which deletes what it holds: the menu's controls in it, and the second panel if it lies in it.
+void deletePanel(int p) {
+    delete panels[static_cast<std::size_t>(p)];
+    for (int q = 0; q < panelCount; ++q) {
+        const bool gone = q == p || (p == 0 && nested);
+        if (!gone) continue;
+        panels[static_cast<std::size_t>(q)] = nullptr;
+        for (std::size_t i = 0; i < menuSize; ++i)
+            if (owner[i] == q) menu[i] = nullptr, owner[i] = -1;
+    }
+    if (p == 0 || !panels[1]) nested = false;
 }
 
 // The callback of control i has run: it must be registered and shown, and it carries out its plan.
@@ -91,6 +116,7 @@ T* control(std::size_t i) { return dynamic_cast<T*>(menu[i]); }
 // A fresh menu and scene, the toolkit reshaped to 800x600, each callback reporting to react.
 void startMenu() {
     setInputRules(InputRules::classic);
+    owner.fill(-1);
     sphereAngle = sceneStart.angle;
     clearRed = sceneStart.red;
     glClearColor(sceneStart.clear[0], sceneStart.clear[1], sceneStart.clear[2], sceneStart.clear[3]);
@@ -108,8 +134,11 @@ void startMenu() {
 }
 
 void deleteMenu() {
-    while (!widgetRegistry.widgets.empty()) delete dynamic_cast<Label*>(widgetRegistry.widgets.front());
+    while (!widgetRegistry.widgets.empty()) delete widgetRegistry.widgets.front();
     menu.fill(nullptr);
+    panels.fill(nullptr);
+    owner.fill(-1);
+    nested = false;
 }
 
 // Within its items: an index below their count, or 0 while there are none.
@@ -130,6 +159,15 @@ void checkRegistry() {
     require(capturedRegistered, "the pointer is held by a registered control");
     require(!r.hovered || isShown(r.hovered), "the highlight is on a shown control or nowhere");
     for (Widget* widget : r.widgets) require(widget != nullptr, "no null slot outside a walk");
+    require(r.focus == r.widgets.end() || reachable(*r.focus), "the focus is inside the modal panel on top, if any");
+    require(!r.hovered || reachable(r.hovered), "the highlight is inside the modal panel on top, if any");
+    for (const Link& link : r.links) {
+        const auto child = std::find(r.widgets.begin(), r.widgets.end(), link.child);
+        const auto panel = std::find(r.widgets.begin(), r.widgets.end(), link.panel);
+        require(child != r.widgets.end() && panel != r.widgets.end(), "a panel and its child are both registered");
+        require(std::distance(r.widgets.begin(), panel) < std::distance(r.widgets.begin(), child),
+                "a child draws after its panel");
+    }
     for (const Widget* hidden : r.hidden) {
         bool registered = false;
         for (Widget* widget : r.widgets) registered |= widget == hidden;
@@ -166,10 +204,12 @@ void setPlan(InputReader& in) {
 // Decodes and delivers one event: 0 key byte, 1 special key (int32), 2 press and 3 release (button byte, x, y),
 // 4 passive motion (x, y), 5 reshape (width, height), 6 a frame, 7 a callback's plan, 8 hide or show and 9 delete
 // (control byte), 10 motion with a button held (x, y), 11 a key release (byte),
-// 12 a switch of the input rules (a byte's low bit), 13 the focus given (control byte, 255 for none); false once
-// frames run over the bound.
+// 12 a switch of the input rules (a byte's low bit), 13 the focus given (control byte, 255 for none), 14 a control
+// put in a panel, made if need be (panel byte, control byte, row height byte: 0 for add), 15 a panel made modal or
+// not (panel byte, bit), 16 a panel deleted (panel byte), 17 the second panel put in the first, 18 a control anchored
+// (control byte, anchor byte, four floats); false once frames run over the bound.
 bool deliver(InputReader& in, int& frames) {
-    const int op = in.next<std::uint8_t>() % 14;
+    const int op = in.next<std::uint8_t>() % 19;
     switch (op) {
         case 0: routeKeyboard(in.next<std::uint8_t>(), 0, 0); break;
         case 1: routeSpecial(in.next<std::int32_t>(), 0, 0); break;
@@ -208,9 +248,46 @@ bool deliver(InputReader& in, int& frames) {
         }
         case 11: routeKeyboardUp(in.next<std::uint8_t>(), 0, 0); break;
         case 12: setInputRules(in.next<std::uint8_t>() & 1 ? InputRules::modern : InputRules::classic); break;
-        default: {
+        case 13: {
             const std::uint8_t which = in.next<std::uint8_t>();
             setFocus(which == 255 ? nullptr : menu[which % menuSize]);
+            break;
+        }
+        case 14: {
+            const int p = in.next<std::uint8_t>() % panelCount;
+            const std::size_t i = nextControl(in);
+            const int height = in.next<std::uint8_t>() % 8;
+            Panel*& panel = panels[static_cast<std::size_t>(p)];
+            if (!panel) panel = new Panel(0.1f, 0.1f, 0.8f, 0.8f, "Panel");
+            if (!menu[i]) break;
+            if (height == 0) panel->add(menu[i]);
+            else panel->addRow(menu[i], static_cast<float>(height));
+            owner[i] = p;
+            break;
+        }
+        case 15: {
+            const std::size_t p = in.next<std::uint8_t>() % panelCount;
+            if (panels[p]) setModal(panels[p], (in.next<std::uint8_t>() & 1) != 0);
+            break;
+        }
+        case 16:
+            if (const int p = in.next<std::uint8_t>() % panelCount; panels[static_cast<std::size_t>(p)]) deletePanel(p);
+            break;
+        case 17:
+            if (panels[0] && panels[1]) {
+                panels[0]->add(panels[1]);
+                nested = true;
+            }
+            break;
+        default: {
+            const std::size_t i = nextControl(in);
+            const auto anchor = static_cast<Anchor>(in.next<std::uint8_t>() % 9);
+            const float x = in.next<float>(), y = in.next<float>(), w = in.next<float>(), h = in.next<float>();
+            if (!menu[i]) break;
+            try {
+                anchorTo(menu[i], anchor, x, y, w, h);
+            } catch (const char*) {  // not finite, or a negative size: the control stays where it was
+            }
         }
     }
     return true;

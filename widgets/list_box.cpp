@@ -67,8 +67,9 @@ void ListBox::onMouse(int, int state, float x, float y) {
         pressedOnArrows(static_cast<int>(firstVisible), last, area.upArrow, area.downArrow, x, y));
     // The list area's top edge belongs to the row above it; only the rows drawn can be chosen.
     if (!area.list.contains(x, y) || y >= area.list.top) return;
-    const auto row = static_cast<std::size_t>((area.list.top - y) / cellSize);
-    if (row < rowsIn(area.list, items.size())) choose(*this, firstVisible + row);
+    // In float until it is known to be a drawn row: an anchored list may be far taller than any row count.
+    const float row = std::floor((area.list.top - y) / cellSize);
+    if (row < static_cast<float>(rowsIn(area.list, items.size()))) choose(*this, firstVisible + static_cast<std::size_t>(row));
 }
 
 void ListBox::onSpecialKey(int key, int, int) { scroll(*this, keyStep(key)); }

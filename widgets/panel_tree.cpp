@@ -1,27 +1,35 @@
-// The panels' children and the modal panels: who lies inside whom, the drawing order that keeps each panel's
-// children right after it, and the modal panel on top, which alone takes input.
+// The panels' children and the modal panels: who lies inside whom, the drawing order that puts each panel's
+// children after it in the order of adding, and the modal panel on top, which alone takes input.
 #include <zvk/widgets/panel.h>
 
 #include <algorithm>
+#include <iterator>
+#include <list>
 
 #include "widget_registry.h"
 
 namespace {
 
-// The position after the control's children, and theirs, which follow it in drawing order (a removed one's null
-// slot among them included).
-Position afterChildren(Position at, const Widget* root) {
-    const Position end = widgetRegistry.widgets.end();
-    if (at == end) return end;
-    for (++at; at != end && (*at == nullptr || isWithin(*at, root)); ++at) {
+// Takes the control and everything inside it out of the drawing order, keeping their order. They need not lie
+// together: a modal panel inside another goes on top alone.
+std::list<Widget*> takeTree(const Widget* root) {
+    std::list<Widget*>& widgets = widgetRegistry.widgets;
+    std::list<Widget*> tree;
+    for (Position at = widgets.begin(); at != widgets.end();) {
+        const Position next = std::next(at);
+        if (*at && isWithin(*at, root)) tree.splice(tree.end(), widgets, at);
+        at = next;
     }
-    return at;
+    return tree;
 }
 
-// Moves the control and its children to `to` in drawing order.
-void moveTree(Widget* root, Position to) {
-    const Position first = positionOf(root), last = afterChildren(first, root);
-    if (to != first) widgetRegistry.widgets.splice(to, widgetRegistry.widgets, first, last);
+// The position after the control and everything inside it, in drawing order.
+Position afterTree(const Widget* root) {
+    std::list<Widget*>& widgets = widgetRegistry.widgets;
+    Position after = widgets.end();
+    for (Position at = widgets.begin(); at != widgets.end(); ++at)
+        if (*at && isWithin(*at, root)) after = std::next(at);
+    return after;
 }
 
 bool isModal(const Widget* panel) {
@@ -55,7 +63,8 @@ void linkChild(Widget* child, Widget* panel) {
     if (!child || isWithin(panel, child)) throw "Invalid argument";  // a panel cannot lie inside its own child
     std::vector<Link>& links = widgetRegistry.links;
     links.erase(std::remove_if(links.begin(), links.end(), [child](const Link& l) { return l.child == child; }), links.end());
-    if (const Position to = afterChildren(positionOf(panel), panel); to != positionOf(child)) moveTree(child, to);
+    std::list<Widget*> tree = takeTree(child);
+    widgetRegistry.widgets.splice(afterTree(panel), tree);
     links.push_back({child, panel});
     dropUnusable();
 }
@@ -71,7 +80,8 @@ void raiseModal(Widget* panel) {
     if (!isModal(panel) || !usable(panel)) return;
     lowerModal(panel);
     widgetRegistry.modals.push_back({panel, focusedControl()});
-    moveTree(panel, widgetRegistry.widgets.end());
+    std::list<Widget*> tree = takeTree(panel);
+    widgetRegistry.widgets.splice(widgetRegistry.widgets.end(), tree);
     widgetRegistry.claim = widgetRegistry.widgets.end();
     widgetRegistry.focus = firstKeyTaker(panel);
     dropUnusable();

@@ -26,7 +26,7 @@ struct Modal {
 };
 
 struct WidgetRegistry {
-    // Every control in drawing order: registration order, each panel's children right after it, the shown modal
+    // Every control in drawing order: registration order, each panel's children after it, the shown modal
     // panels last; null while a removed one awaits the end of a walk.
     std::list<Widget*> widgets;
     unsigned count = 0;                    // number of registered controls
@@ -61,7 +61,7 @@ bool isWithin(const Widget* widget, const Widget* ancestor);
 // A control that drawing may reach: not removed, and neither it nor a panel it lies in hidden.
 bool usable(const Widget* widget);
 // A control that input may reach: usable, and inside the modal panel on top, if one is shown.
-bool reachable(const Widget* widget);
+ZVK_INTERNAL bool reachable(const Widget* widget);
 // A control the focus may rest on under the rules in force.
 bool focusable(const Widget* widget);
 // The shown modal panel on top, or null.
