@@ -18,11 +18,13 @@ ZVK_API void setFocus(Widget* control);
 // The control keys go to, or null.
 ZVK_API Widget* focusedControl();
 
-// A hidden control is not drawn, hit, hovered, focused by Tab or given keys; a focused one passes the focus on.
+// A hidden control is not drawn, hit, hovered, focused by Tab or given keys; a focused one passes the focus on. A
+// control inside a hidden panel is hidden too: isShown tells whether it and every panel it lies in are shown.
 ZVK_API void setShown(Widget* widget, bool shown);
 ZVK_API bool isShown(const Widget* widget);
 
-// The last-registered shown control whose rectangle contains the window pixel, or null.
+// The topmost shown control whose rectangle contains the window pixel and that input may reach (under a shown
+// modal panel, only a control inside it), or null.
 ZVK_API Widget* controlAt(int px, int py);
 // Whether keys go into a text input: the focused control is a shown control that takes typing.
 ZVK_API bool keysGoToTextInput();
