@@ -206,7 +206,7 @@ void setPlan(InputReader& in) {
 // (control byte), 10 motion with a button held (x, y), 11 a key release (byte),
 // 12 a switch of the input rules (a byte's low bit), 13 the focus given (control byte, 255 for none), 14 a control
 // put in a panel, made if need be (panel byte, control byte, row height byte: 0 for add), 15 a panel made modal or
-// not (panel byte, bit), 16 a panel deleted (panel byte), 17 the second panel put in the first, 18 a control anchored
+// not, or hidden or shown (panel byte, a byte: bit 1 hides or shows, else bit 0 sets modal), 16 a panel deleted (panel byte), 17 the second panel put in the first, 18 a control anchored
 // (control byte, anchor byte, four floats); false once frames run over the bound.
 bool deliver(InputReader& in, int& frames) {
     const int op = in.next<std::uint8_t>() % 19;
@@ -267,7 +267,10 @@ bool deliver(InputReader& in, int& frames) {
         }
         case 15: {
             const std::size_t p = in.next<std::uint8_t>() % panelCount;
-            if (panels[p]) setModal(panels[p], (in.next<std::uint8_t>() & 1) != 0);
+            const std::uint8_t bits = in.next<std::uint8_t>();
+            if (!panels[p]) break;
+            if (bits & 2) setShown(panels[p], !isShown(panels[p]));
+            else setModal(panels[p], (bits & 1) != 0);
             break;
         }
         case 16:

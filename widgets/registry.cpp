@@ -88,7 +88,8 @@ void setShown(Widget* widget, bool shown) {
         // The only control that can take keys.
         if (widgetRegistry.focus == widgetRegistry.widgets.end() && focusable(widget))
             widgetRegistry.focus = positionOf(widget);
-        return;
+        // A modal panel inside it may take input again, and the focus, highlight and capture must lie inside it.
+        return dropUnusable();
     }
     hidden.push_back(widget);
     lowerModal(widget);
