@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include <zvk/frame/frame.h>
 #include <zvk/widgets/button.h>
@@ -183,7 +184,8 @@ void checkControls() {
     }
     if (const ListBox* list = control<ListBox>(5)) {
         require(withinItems(list->firstVisible, *list), "list box firstVisible within the items");
-        require(withinItems(list->selected, *list), "list box selected within the items");
+        require(list->selected == ListBox::noSelection || withinItems(list->selected, *list),
+                "list box selected within the items, or nothing chosen");
     }
     if (const Slider* slider = control<Slider>(2)) require(0 <= slider->value && slider->value <= 1, "slider value in [0, 1]");
     if (const TextView* view = control<TextView>(3)) require(view->scrollLines >= 0, "text view scrollLines >= 0");
@@ -207,9 +209,10 @@ void setPlan(InputReader& in) {
 // 12 a switch of the input rules (a byte's low bit), 13 the focus given (control byte, 255 for none), 14 a control
 // put in a panel, made if need be (panel byte, control byte, row height byte: 0 for add), 15 a panel made modal or
 // not, or hidden or shown (panel byte, a byte: bit 1 hides or shows, else bit 0 sets modal), 16 a panel deleted (panel byte), 17 the second panel put in the first, 18 a control anchored
-// (control byte, anchor byte, four floats); false once frames run over the bound.
+// (control byte, anchor byte, four floats), 19 the list's items changed (a byte: its low two bits remove the item
+// the rest names, clear, set that many items, or add one); false once frames run over the bound.
 bool deliver(InputReader& in, int& frames) {
-    const int op = in.next<std::uint8_t>() % 19;
+    const int op = in.next<std::uint8_t>() % 20;
     switch (op) {
         case 0: routeKeyboard(in.next<std::uint8_t>(), 0, 0); break;
         case 1: routeSpecial(in.next<std::int32_t>(), 0, 0); break;
@@ -282,6 +285,17 @@ bool deliver(InputReader& in, int& frames) {
                 nested = true;
             }
             break;
+        case 19: {
+            const std::uint8_t change = in.next<std::uint8_t>();
+            ListBox* list = control<ListBox>(5);
+            if (!list) break;
+            const std::size_t n = change >> 2;
+            if ((change & 3) == 0) list->removeItem(n);
+            if ((change & 3) == 1) list->clearItems();
+            if ((change & 3) == 2) list->setItems(std::vector<std::string>(n % 16, "item"));
+            if ((change & 3) == 3) list->addItem("added");
+            break;
+        }
         default: {
             const std::size_t i = nextControl(in);
             const auto anchor = static_cast<Anchor>(in.next<std::uint8_t>() % 9);

@@ -10,6 +10,7 @@ struct RuleSet {
     bool pressGoesToTopmost;   // a press reaches only the topmost control under the pointer, which captures it
     bool hoverFollowsPointer;  // over no control, no control is highlighted
     bool shiftTabGoesBack;     // Shift+Tab moves the focus to the previous control
+    bool listStartsUnchosen;   // a new list box has no selection, so nothing blinks until the player chooses
 };
 
 // The rules in force.

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "callback.h"
+#include "input_rules.h"
 #include "scrolling.h"
 
 namespace {
@@ -52,12 +53,30 @@ void scroll(ListBox& box, int step) {
 ListBox::ListBox(float x, float y, float width, float height, const std::string& caption,
                  std::function<void(const std::string&)> selectionCallback)
     : Label(x, y, width, height, caption),
-      selected(0),
+      selected(rules().listStartsUnchosen ? noSelection : 0),
       blinkPhase(0),
       firstVisible(0),
       selectionCallback(std::move(selectionCallback)) {}
 
 void ListBox::addItem(const std::string& item) { items.push_back(item); }
+
+void ListBox::removeItem(std::size_t index) {
+    if (index >= items.size()) return;
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
+    if (selected != noSelection && index <= selected) selected = index == selected ? noSelection : selected - 1;
+    if (index < firstVisible) --firstVisible;  // the rows stay on their items
+    if (firstVisible > 0 && firstVisible >= items.size()) firstVisible = static_cast<unsigned>(items.size()) - (items.empty() ? 0 : 1);
+}
+
+void ListBox::clearItems() { setItems({}); }
+
+void ListBox::setItems(std::vector<std::string> newItems) {
+    items = std::move(newItems);
+    selected = noSelection;
+    firstVisible = 0;
+}
+
+int ListBox::selectedIndex() const { return selected == noSelection ? -1 : static_cast<int>(selected); }
 
 void ListBox::onMouse(int, int state, float x, float y) {
     if (state != GLUT_DOWN) return;

@@ -1,6 +1,7 @@
 // A list box: a caption over a black list of items, scrolled by arrow cells or keys, an item chosen by a press or Enter.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,15 @@ public:
             std::function<void(const std::string& item)> selectionCallback);
 
     void addItem(const std::string& item);
+    // Items that change while the program runs: the first visible row stays on an item, and the selection on its
+    // item, or it is cleared when its item goes.
+    void removeItem(std::size_t index);  // nothing for an index past the items
+    void clearItems();
+    void setItems(std::vector<std::string> newItems);  // the selection is cleared, the first row is the first item
+    // The chosen item's index, or -1 when nothing is chosen.
+    int selectedIndex() const;
+
+    static constexpr unsigned noSelection = ~0u;  // `selected` while nothing is chosen
 
     void onMouse(int button, int state, float x, float y) override;
     void onSpecialKey(int key, int x, int y) override;
@@ -24,7 +34,7 @@ public:
     void update() override;            // flips the blink phase
 
     std::vector<std::string> items;                  // in the order added
-    unsigned selected;                               // index of the chosen item; blinks
+    unsigned selected;                               // index of the chosen item, which blinks, or noSelection
     int blinkPhase;                                  // 0 or 1, flipped by every update; 0 hides the chosen item
     unsigned firstVisible;                           // index of the item in the first row
     std::function<void(const std::string&)> selectionCallback;  // empty: nothing can be chosen
