@@ -12,13 +12,25 @@ void drawIcon(float x, float y, const Icon& image) {
     drawIconCell(x, y, image.data());
 }
 
-void drawBlackArea(float left, float bottom, float right, float top) {
-    if (right <= left || top <= bottom) return;  // a window too small for the area: nothing to place
+namespace {
+
+// Fills the rectangle with the colour at depth -1; nothing for an empty one (a window too small for it).
+void fillEdges(float L, float B, float R, float T, const float* c) {
+    if (!(L < R && B < T)) return;
     // Counter-clockwise on screen, so the overlay's back-face culling keeps it.
-    const OverlayVertex corners[] = {{right, bottom, -1, 0, 0, 0, 1}, {right, top, -1, 0, 0, 0, 1},
-                                     {left, top, -1, 0, 0, 0, 1}, {left, bottom, -1, 0, 0, 0, 1}};
+    const OverlayVertex corners[] = {{R, B, -1, c[0], c[1], c[2], c[3]}, {R, T, -1, c[0], c[1], c[2], c[3]},
+                                     {L, T, -1, c[0], c[1], c[2], c[3]}, {L, B, -1, c[0], c[1], c[2], c[3]}};
     drawQuads(corners, 4);
 }
+
+}  // namespace
+
+void drawBlackArea(float left, float bottom, float right, float top) {
+    const float black[4] = {0, 0, 0, 1};
+    fillEdges(left, bottom, right, top, black);
+}
+
+void fillArea(const Rect& area, const float* colour) { fillEdges(area.left, area.bottom(), area.right(), area.top, colour); }
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "widgets/label.h"
 #include "widgets/list_box.h"
 #include "widgets/panel.h"
+#include "widgets/progress_bar.h"
 #include "widgets/registry.h"
 #include "widgets/slider.h"
 #include "widgets/text_input.h"
