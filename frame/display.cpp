@@ -14,6 +14,13 @@ namespace {
 
 const GLfloat overlayGreen[4] = {0, 1, 0, 0.5f};
 const GLfloat overlayYellow[4] = {1, 1, 0, 0.5f};
+const GLfloat overlayDimmed[4] = {0.5f, 0.5f, 0.5f, 0.5f};  // a disabled control
+
+// The colour a control starts from: yellow for the highlighted one, grey for a disabled one, else green.
+const GLfloat* colourOf(const Widget& widget) {
+    if (&widget == widgetRegistry.hovered) return overlayYellow;
+    return isEnabled(&widget) ? overlayGreen : overlayDimmed;
+}
 
 // Clears the whole window, colour, depth and stencil, whatever the scene left at the end of the last frame: the
 // write masks, the scissor test and the draw buffer that a clear obeys are set for it and given back.
@@ -46,8 +53,7 @@ void drawOverlay() {
     forEachShownControl([](Widget& widget) { widget.update(); });
     OverlayPass pass(viewProjection(), windowWidth, windowHeight);
     forEachShownControl([&pass](Widget& widget) {
-        const GLfloat* colour = &widget == widgetRegistry.hovered ? overlayYellow : overlayGreen;
-        pass.drawControl(colour, widget.drawsThroughBatch(), [&widget] { widget.draw(); });
+        pass.drawControl(colourOf(widget), widget.drawsThroughBatch(), [&widget] { widget.draw(); });
     });
 }
 

@@ -1,5 +1,5 @@
 // Fuzz target: the demo's menu, made afresh for each input, under any sequence of keys and their releases, pointer
-// events, drags, reshapes, frames, hiding, showing, deleting and focusing, anchoring, panels that take the menu's
+// events, drags, reshapes, frames, hiding, showing, disabling, deleting and focusing, anchoring, panels that take the menu's
 // controls, hold each other, turn modal and go, under both sets of input rules switched at any moment, with
 // callbacks that hide or delete controls while an event is routed; the registry's and the controls' invariants are
 // checked after every event.
@@ -92,6 +92,7 @@ void deletePanel(int p) {
 void react(std::size_t i) {
     require(menu[i] != nullptr, "a deleted control's callback never runs");
     require(isShown(menu[i]), "a hidden control's callback never runs");
+    require(isEnabled(menu[i]), "a disabled control's callback never runs");
     const Plan plan = plans[i];
     if (!menu[plan.victim]) return;
     switch (plan.reaction) {
@@ -210,9 +211,10 @@ void setPlan(InputReader& in) {
 // put in a panel, made if need be (panel byte, control byte, row height byte: 0 for add), 15 a panel made modal or
 // not, or hidden or shown (panel byte, a byte: bit 1 hides or shows, else bit 0 sets modal), 16 a panel deleted (panel byte), 17 the second panel put in the first, 18 a control anchored
 // (control byte, anchor byte, four floats), 19 the list's items changed (a byte: its low two bits remove the item
-// the rest names, clear, set that many items, or add one); false once frames run over the bound.
+// the rest names, clear, set that many items, or add one), 20 a control disabled or enabled (control byte); false
+// once frames run over the bound.
 bool deliver(InputReader& in, int& frames) {
-    const int op = in.next<std::uint8_t>() % 20;
+    const int op = in.next<std::uint8_t>() % 21;
     switch (op) {
         case 0: routeKeyboard(in.next<std::uint8_t>(), 0, 0); break;
         case 1: routeSpecial(in.next<std::int32_t>(), 0, 0); break;
@@ -284,6 +286,9 @@ bool deliver(InputReader& in, int& frames) {
                 panels[0]->add(panels[1]);
                 nested = true;
             }
+            break;
+        case 20:
+            if (Label* target = menu[nextControl(in)]) setEnabled(target, !isEnabled(target));
             break;
         case 19: {
             const std::uint8_t change = in.next<std::uint8_t>();

@@ -166,6 +166,9 @@ TEST_F(Frame, EveryControlStartsGreenAndOnlyTheHoveredOneYellow) {
     EXPECT_EQ(b.given, (std::vector<Colour>{green, yellow}));
     EXPECT_EQ(a.after, a.given) << "drawFrame leaves the colour as it found it";
     EXPECT_EQ(b.after, b.given);
+    setEnabled(&a, false);
+    displayAndCapture();
+    EXPECT_EQ(a.given.back(), (Colour{0.5f, 0.5f, 0.5f, 0.5f})) << "a disabled control is drawn dimmed";
 }
 
 // Green of a pixel, to compare translucent faces with a tolerance.

@@ -73,6 +73,31 @@ TEST_F(Routing, HitRectIncludesEdgesAndRejectsNonFinite) {
     for (const Case& c : cases) EXPECT_EQ(hitRect(c.x, c.y, -0.5f, 0.5f, 1, 1), c.inside) << c.x << "," << c.y;
 }
 
+TEST_F(Routing, ADisabledControlGetsNoMouseKeysHoverOrTabAndPassesTheFocusOn) {
+    for (InputRules rules : {InputRules::classic, InputRules::modern}) {
+        setInputRules(rules);
+        events.clear();
+        Probe a("A", 0, 0, 0.5f, 1), b("B", 0.5f, 0, 0.5f, 1);  // A left of the centre, B right of it
+        setFocus(&a);
+        setEnabled(&a, false);
+        EXPECT_FALSE(isEnabled(&a));
+        EXPECT_EQ(focusedControl(), &b) << "the focus passes on";
+        routeMouse(0, 0, 300, 300);
+        routePassiveMotion(300, 300);
+        routeKeyboard('\t', 0, 0);
+        routeKeyboard('x', 0, 0);
+        EXPECT_NE(widgetRegistry.hovered, &a);
+        EXPECT_EQ(focusedControl(), &b) << "Tab passes it by";
+        EXPECT_EQ(events, (std::vector<std::string>{"B key 120", "hook key 120"}));
+        setShown(&a, false);
+        setEnabled(&a, true);
+        EXPECT_TRUE(isEnabled(&a)) << "hidden and disabled are independent";
+        setShown(&a, true);
+        routeKeyboard('\t', 0, 0);
+        EXPECT_EQ(focusedControl(), &a);
+    }
+}
+
 TEST_F(Routing, TabCyclesInRegistrationOrderAndHighlights) {
     Probe a("A", 0, 0, 0.1f, 0.1f), b("B", 0.2f, 0, 0.1f, 0.1f), c("C", 0.4f, 0, 0.1f, 0.1f);
     EXPECT_EQ(focused(), &a);

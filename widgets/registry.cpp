@@ -73,8 +73,8 @@ void unregisterWidget(Widget* widget) {
     skipRemovedClaim();
     if (widgetRegistry.walking == 0) widgets.erase(found);
     --widgetRegistry.count;
-    std::vector<const Widget*>& hidden = widgetRegistry.hidden;
-    hidden.erase(std::remove(hidden.begin(), hidden.end(), widget), hidden.end());
+    for (std::vector<const Widget*>* marks : {&widgetRegistry.hidden, &widgetRegistry.disabled})
+        marks->erase(std::remove(marks->begin(), marks->end(), widget), marks->end());
 }
 
 void setShown(Widget* widget, bool shown) {
@@ -96,18 +96,33 @@ void setShown(Widget* widget, bool shown) {
     dropUnusable();
 }
 
-bool isShown(const Widget* widget) {
-    const std::vector<const Widget*>& hidden = widgetRegistry.hidden;
+namespace {
+
+// Whether the control or a panel it lies in carries the mark.
+bool markedWithin(const std::vector<const Widget*>& marks, const Widget* widget) {
     for (const Widget* at = widget; at; at = parentOf(at))
-        if (std::find(hidden.begin(), hidden.end(), at) != hidden.end()) return false;
-    return true;
+        if (std::find(marks.begin(), marks.end(), at) != marks.end()) return true;
+    return false;
 }
+
+}  // namespace
+
+bool isShown(const Widget* widget) { return !markedWithin(widgetRegistry.hidden, widget); }
+
+void setEnabled(Widget* widget, bool enabled) {
+    std::vector<const Widget*>& disabled = widgetRegistry.disabled;
+    disabled.erase(std::remove(disabled.begin(), disabled.end(), widget), disabled.end());
+    if (!enabled) disabled.push_back(widget);
+    dropUnusable();
+}
+
+bool isEnabled(const Widget* widget) { return !markedWithin(widgetRegistry.disabled, widget); }
 
 bool usable(const Widget* widget) { return widget && isShown(widget); }
 
 bool reachable(const Widget* widget) {
     const Widget* top = activeModal();
-    return usable(widget) && (!top || isWithin(widget, top));
+    return usable(widget) && isEnabled(widget) && (!top || isWithin(widget, top));
 }
 
 Position positionOf(const Widget* widget) {

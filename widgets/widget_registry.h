@@ -33,6 +33,7 @@ struct WidgetRegistry {
     Position focus = widgets.end();        // receives key events; end() while no control can take them
     Widget* hovered = nullptr;             // drawn highlighted; null until motion or Tab sets it
     std::vector<const Widget*> hidden;     // controls hidden by setShown, in no order
+    std::vector<const Widget*> disabled;   // controls disabled by setEnabled, in no order
     int walking = 0;                       // walks over the widgets under way; removal leaves a null behind meanwhile
     Position claim = widgets.end();        // modern rules: the first control registered while none had the focus
     Widget* captured = nullptr;            // modern rules: the control a press went to, until that button's release
@@ -60,7 +61,7 @@ Widget* parentOf(const Widget* widget);
 bool isWithin(const Widget* widget, const Widget* ancestor);
 // A control that drawing may reach: not removed, and neither it nor a panel it lies in hidden.
 bool usable(const Widget* widget);
-// A control that input may reach: usable, and inside the modal panel on top, if one is shown.
+// A control that input may reach: usable, enabled, and inside the modal panel on top, if one is shown.
 ZVK_INTERNAL bool reachable(const Widget* widget);
 // A control the focus may rest on under the rules in force.
 bool focusable(const Widget* widget);

@@ -23,6 +23,11 @@ ZVK_API Widget* focusedControl();
 ZVK_API void setShown(Widget* widget, bool shown);
 ZVK_API bool isShown(const Widget* widget);
 
+// A disabled control is drawn dimmed and gets no mouse, no keys, no hover and no Tab; a focused one passes the focus
+// on. A control inside a disabled panel is disabled too. Hidden and disabled are independent.
+ZVK_API void setEnabled(Widget* widget, bool enabled);
+ZVK_API bool isEnabled(const Widget* widget);
+
 // The topmost shown control whose rectangle contains the window pixel and that input may reach (under a shown
 // modal panel, only a control inside it), or null.
 ZVK_API Widget* controlAt(int px, int py);
