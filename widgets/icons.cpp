@@ -1,4 +1,4 @@
-// The arrow and marker icons, drawn from rows as they look on screen.
+// The arrow, marker and check box icons, drawn from rows as they look on screen.
 #include <zvk/widgets/icons.h>
 
 #include <cstddef>
@@ -52,8 +52,56 @@ constexpr Icon marker = iconFromRows({
     "########",
 });
 
+constexpr Icon leftArrow = iconFromRows({
+    "########",
+    "#......#",
+    "#...##.#",
+    "#.####.#",
+    "#.####.#",
+    "#...##.#",
+    "#......#",
+    "########",
+});
+
+constexpr Icon rightArrow = iconFromRows({
+    "########",
+    "#......#",
+    "#.##...#",
+    "#.####.#",
+    "#.####.#",
+    "#.##...#",
+    "#......#",
+    "########",
+});
+
+constexpr Icon boxUnchecked = iconFromRows({
+    "########",
+    "#......#",
+    "#......#",
+    "#......#",
+    "#......#",
+    "#......#",
+    "#......#",
+    "########",
+});
+
+constexpr Icon boxChecked = iconFromRows({
+    "########",
+    "#......#",
+    "#.####.#",
+    "#.####.#",
+    "#.####.#",
+    "#.####.#",
+    "#......#",
+    "########",
+});
+
 }  // namespace
 
 const Icon& upArrowImage = upArrow;
 const Icon& downArrowImage = downArrow;
 const Icon& markerImage = marker;
+const Icon& leftArrowImage = leftArrow;
+const Icon& rightArrowImage = rightArrow;
+const Icon& uncheckedImage = boxUnchecked;
+const Icon& checkedImage = boxChecked;

@@ -11,6 +11,8 @@
 #include "view/view.h"
 #include "widgets/anchor.h"
 #include "widgets/button.h"
+#include "widgets/checkbox.h"
+#include "widgets/choice.h"
 #include "widgets/icons.h"
 #include "widgets/label.h"
 #include "widgets/list_box.h"

@@ -1,4 +1,5 @@
-// The icons that the toolkit's controls draw: the arrow cells of the scrolling controls and the slider's marker.
+// The icons that the toolkit's controls draw: the arrow cells of the scrolling controls and the choice, the slider's
+// marker and the check box's cell.
 #pragma once
 
 #include "../overlay/drawing.h"
@@ -6,3 +7,7 @@
 ZVK_API extern const Icon& upArrowImage;
 ZVK_API extern const Icon& downArrowImage;
 ZVK_API extern const Icon& markerImage;
+ZVK_API extern const Icon& leftArrowImage;   // the choice's arrow cells
+ZVK_API extern const Icon& rightArrowImage;
+ZVK_API extern const Icon& uncheckedImage;   // the check box's cell
+ZVK_API extern const Icon& checkedImage;
