@@ -151,6 +151,49 @@ TEST_F(TextViewTest, AWheelNotchScrollsOneLineLikeTheArrowCells) {
     }
 }
 
+TEST_F(TextViewTest, TextAppendedPieceByPieceWrapsAsTheWholeTextDoes) {
+    const std::string text = "The convoy left at dawn; sector seven reports contact. All ships hold position now.";
+    for (int perLine : {5, 9, 13}) {
+        setLineLength(perLine);
+        for (std::size_t piece : {1u, 4u, 7u, 20u}) {
+            view.caption.clear();
+            view.scrollLines = 0;
+            view.update();
+            for (std::size_t at = 0; at < text.size(); at += piece) view.append(text.substr(at, piece));
+            view.scrollToEnd();
+            const int appendedEnd = view.scrollLines;
+            const Image appended = displayAndCapture();
+            TextView whole(0.25f, 0.25f, 0.5f, 0.5f, text);
+            whole.width = view.width;
+            whole.scrollToEnd();
+            EXPECT_EQ(whole.scrollLines, appendedEnd) << perLine << " a line, pieces of " << piece;
+            setShown(&view, false);
+            EXPECT_EQ(displayAndCapture().rgb, appended.rgb) << perLine << " a line, pieces of " << piece;
+            setShown(&view, true);
+        }
+    }
+}
+
+TEST_F(TextViewTest, FollowModeKeepsTheLastLineInViewUnlessThePlayerScrolledUp) {
+    setLineLength(5);
+    view.caption = "My";
+    view.append(" list");
+    EXPECT_EQ(view.scrollLines, 0) << "follow mode is off for a new view";
+    view.setFollow(true);
+    view.scrollToEnd();
+    view.append(" box and more");
+    view.update();
+    const int end = view.scrollLines;
+    EXPECT_GT(end, 1) << "the view followed the end";
+    view.onSpecialKey(101, 0, 0);  // the player scrolls up
+    view.append(" lines");
+    view.update();
+    EXPECT_EQ(view.scrollLines, end - 1) << "it stays where the player put it";
+    view.scrollToEnd();
+    view.append(" again");
+    EXPECT_GT(view.scrollLines, end) << "at the end again, it follows again";
+}
+
 TEST_F(TextViewTest, DrawsArrowsInTheCornersAroundABlackTextArea) {
     const float L = view.left, T = view.top;
     const Image image = displayAndCapture();

@@ -9,6 +9,7 @@
 
 #include "../text/text_layout.h"
 #include "scrolling.h"
+#include "wrapped_lines.h"
 
 namespace {
 
@@ -24,61 +25,62 @@ TextViewLayout layoutOf(const TextView& view) {
     return {{L + c, T - c, W - 2 * c, H - 2 * c}, {R - c, T, c, c}, {R - c, B + c, c, c}};
 }
 
-// The wrapped lines of the caption in the text area: its length and the characters a line holds (more than the
-// caption holds still skips no line; none when there is no room for a character).
-struct Wrapping {
-    int length;
-    int perLine;
-};
-
-Wrapping wrappingOf(const TextView& view) {
-    const int length = static_cast<int>(view.caption.size());
-    return {length, charsPerLine(layoutOf(view).text.width, length + 1)};
-}
-
-// Where the text starts after skipping up to `lines` wrapped lines, each skipped only while a full line remains;
-// with no room for a character there is no line to skip and no text to show. `skipped` counts the lines skipped.
-int startAfter(const TextView& view, const Wrapping& wrap, int lines, int& skipped) {
-    skipped = 0;
-    if (wrap.perLine <= 0) return wrap.length;
-    int start = 0;
-    for (; skipped < lines && start + wrap.perLine <= wrap.length; ++skipped)
-        start = wrapLine(view.caption.c_str(), start, wrap.length, wrap.perLine).next;
-    return start;
-}
-
-// The most lines the text lets the view skip.
-int lastScroll(const TextView& view) {
-    int skipped = 0;
-    startAfter(view, wrappingOf(view), static_cast<int>(view.caption.size()), skipped);
-    return skipped;
+// The characters a line of the text area holds: more than the caption holds still skips no line; none when there
+// is no room for a character.
+int perLineOf(const TextView& view) {
+    return charsPerLine(layoutOf(view).text.width, static_cast<int>(view.caption.size()) + 1);
 }
 
 }  // namespace
 
 TextView::TextView(float x, float y, float width, float height, const std::string& text)
-    : Label(x, y, width, height, text), scrollLines(0) {}
+    : Label(x, y, width, height, text), scrollLines(0), lines(std::make_unique<WrappedLines>()) {}
+
+TextView::~TextView() = default;
+
+int TextView::lastScroll() {
+    lines->update(caption, perLineOf(*this));
+    return lines->skippable();
+}
+
+void TextView::append(const std::string& text) {
+    const bool atEnd = scrollLines >= lastScroll();
+    caption += text;
+    if (following && atEnd) scrollToEnd();
+}
+
+void TextView::scrollToEnd() { scrollLines = lastScroll(); }
+
+void TextView::setFollow(bool follow) { following = follow; }
 
 void TextView::onMouse(int, int state, float x, float y) {
     if (state != GLUT_DOWN) return;
     const TextViewLayout area = layoutOf(*this);
-    scrollLines = pressedOnArrows(scrollLines, lastScroll(*this), area.upArrow, area.downArrow, x, y);
+    scrollLines = pressedOnArrows(scrollLines, lastScroll(), area.upArrow, area.downArrow, x, y);
 }
 
-void TextView::onSpecialKey(int key, int, int) { scrollLines = scrolled(scrollLines, keyStep(key), lastScroll(*this)); }
+void TextView::onSpecialKey(int key, int, int) { scrollLines = scrolled(scrollLines, keyStep(key), lastScroll()); }
 
-void TextView::onWheel(int lines) { scrollLines = scrolled(scrollLines, wheelStep(lines), lastScroll(*this)); }
+void TextView::onWheel(int lines) { scrollLines = scrolled(scrollLines, wheelStep(lines), lastScroll()); }
 
-void TextView::update() { scrollLines = std::min(scrollLines, lastScroll(*this)); }
+void TextView::update() { scrollLines = std::min(scrollLines, lastScroll()); }
 
 void TextView::draw() {
     const TextViewLayout area = layoutOf(*this);
     const Rect& text = area.text;
-    int skipped = 0;
-    const Wrapping wrap = wrappingOf(*this);
-    const int start = startAfter(*this, wrap, scrollLines, skipped);
+    const int length = static_cast<int>(caption.size()), perLine = perLineOf(*this);
+    // Drawing changes nothing: lines made by the update are used where they fit the caption, else made for this
+    // draw alone. With no room for a character there is no text to show.
+    int start = length;
+    if (perLine > 0 && lines->fits(caption, perLine)) {
+        start = lines->startAfter(scrollLines);
+    } else if (perLine > 0) {
+        WrappedLines now;
+        now.update(caption, perLine);
+        start = now.startAfter(scrollLines);
+    }
     drawBoxWithBlackArea(text);
-    drawText(text.left, text.top, text.width, text.height, caption.c_str() + start, wrap.length - start);
+    drawText(text.left, text.top, text.width, text.height, caption.c_str() + start, length - start);
     drawIcon(area.upArrow.left, area.upArrow.bottom(), upArrowImage);
     drawIcon(area.downArrow.left, area.downArrow.bottom(), downArrowImage);
 }

@@ -1,0 +1,25 @@
+// The starts of a text's wrapped lines, kept for a line length and extended when text is appended, so that a long
+// log costs time for the line appended, not for the whole text.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class WrappedLines {
+public:
+    // Brings the starts up to date for the text and the characters a line holds: from its last lines on when the
+    // text grew at its end, else from the beginning.
+    void update(const std::string& text, int perLine);
+    // Whether they describe this text at this line length. A change before the text's last line that keeps its
+    // length is not told apart: the owner updates after each change it makes.
+    bool fits(const std::string& text, int perLine) const;
+    // The lines that can be skipped: each while a full line remains below it.
+    int skippable() const;
+    // Where the text starts after skipping up to `lines` of them.
+    int startAfter(int lines) const;
+
+private:
+    std::vector<int> starts{0};  // the first byte of each skippable line, then of the line after them
+    int perLine = -1;            // the characters a line held when they were made; none yet
+    std::string lastLine;        // the text from the last start on, to tell an append from a change
+};
