@@ -143,6 +143,7 @@ void drawPixelsAt(float x, float y, GLenum type, const void* pixels) {
 void drawBatch() {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, glyphAtlasTexture());
+    uploadChangedGlyphs();
     uploadNewIcons();
     uploadNewRuns();
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

@@ -17,6 +17,7 @@ constexpr int iconCells = cellsPerRow * atlasHeight / 8 - glyphCells - 1;
 constexpr int whiteCell = glyphCells + iconCells;  // the last cell
 
 GLuint texture = 0;                                   // the atlas, once built
+int glyphsCopied = -1;                                // the glyph generation its glyph cells show
 std::array<const unsigned char*, iconCells> icons{};  // the icon shown in each icon cell, in order of first use
 int iconCount = 0;                                    // icon cells given out
 int iconsUploaded = 0;                                // icon cells whose texels are in the texture
@@ -57,7 +58,7 @@ void buildGlyphAtlas() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasWidth, atlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    for (int byte = 0; byte < glyphCells; ++byte) upload(cellAt(byte), texels(glyphImage(static_cast<char>(byte))));
+    uploadChangedGlyphs();
     CellTexels white;
     white.fill(255);
     upload(cellAt(whiteCell), white);
@@ -77,6 +78,12 @@ bool iconAtlasCell(const unsigned char* pixels, AtlasCell& cell) {
     cell = cellAt(glyphCells + i);
     if (i == iconCount) icons[static_cast<std::size_t>(iconCount++)] = pixels;
     return true;
+}
+
+void uploadChangedGlyphs() {
+    if (glyphsCopied == glyphGeneration()) return;
+    glyphsCopied = glyphGeneration();
+    for (int byte = 0; byte < glyphCells; ++byte) upload(cellAt(byte), texels(glyphImage(static_cast<char>(byte))));
 }
 
 void uploadNewIcons() {

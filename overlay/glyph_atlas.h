@@ -34,6 +34,10 @@ AtlasCell whiteAtlasCell();
 // are read once, by the next uploadNewIcons); false when the atlas holds no room for another icon.
 bool iconAtlasCell(const unsigned char* pixels, AtlasCell& cell);
 
+// Copies the glyph images into their cells again if the glyphs changed since, into the bound atlas, under the
+// overlay's state.
+void uploadChangedGlyphs();
+
 // Copies the icons given cells since the last call into the atlas, which must be bound, under the overlay's state.
 void uploadNewIcons();
 

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "../text/font.h"
+
 namespace {
 
 struct Strip {
@@ -19,6 +21,7 @@ struct Strip {
 std::array<Strip, runStrips> strips{};
 unsigned pass = 1;  // strips of earlier passes may be given to new runs
 int pending = 0;    // strips waiting for their texels
+int glyphsShown = 0;  // the glyph generation the strips' texels show
 
 // FNV-1a.
 std::uint32_t hashOf(const char* bytes, int count) {
@@ -49,7 +52,13 @@ int leastRecentlyUsed() {
 
 }  // namespace
 
-void startRunPass() { ++pass; }
+void startRunPass() {
+    ++pass;
+    if (glyphsShown == glyphGeneration()) return;
+    glyphsShown = glyphGeneration();
+    strips.fill({});  // every run shows the glyphs as they were: each is written afresh when next used
+    pending = 0;
+}
 
 bool runStripOf(const char* bytes, int count, AtlasCell& cell) {
     const std::uint32_t hash = hashOf(bytes, count);

@@ -12,6 +12,7 @@
 #include <zvk/overlay/cell_path.h>
 #include <zvk/overlay/draw_text.h>
 #include <zvk/overlay/echo.h>
+#include <zvk/text/font_glyphs.h>
 #include <zvk/widgets/icons.h>
 #include <zvk/widgets/widget.h>
 
@@ -19,6 +20,7 @@
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
 #include "overlay/batch.h"
+#include "text/font_data.h"
 
 namespace {
 
@@ -210,6 +212,27 @@ TEST_F(Cells, OneCallOfMoreQuadsThanTheBatchHoldsDrawsThemAll) {
         const Image image = displayAndCapture();
         EXPECT_EQ(image.atView(-0.7f, 0), (Rgb{0, 255, 0})) << (path == batchedCells ? "batched" : "per character");
         EXPECT_EQ(image.atView(0.55f, 0.55f), (Rgb{255, 0, 0})) << (path == batchedCells ? "batched" : "per character");
+    }
+}
+
+TEST_F(Cells, TheFullAsciiMarksShowTheirRowsOnBothPathsAndTheClassicSetBlanksThemAgain) {
+    std::string marks;
+    for (const GlyphBitmap& mark : punctuationBitmaps) marks += static_cast<char>(mark.code);
+    const float x = -0.9f, y = 0.5f;
+    const auto paint = [&marks, x, y] { drawText(x, y, 30 * cellSize, 0, marks.c_str(), static_cast<int>(marks.size())); };
+    for (FontGlyphs glyphs : {FontGlyphs::fullAscii, FontGlyphs::classic}) {
+        setFontGlyphs(glyphs);
+        for (CellPath path : {batchedCells, perCharacterCells}) {
+            const Image image = frameOn(path, paint);
+            for (std::size_t i = 0; i < marks.size(); ++i) {
+                const GlyphBitmap& mark = punctuationBitmaps[i];
+                const CellRows expected = glyphs == FontGlyphs::classic ? blackCell
+                    : CellRows{mark.rows[0], mark.rows[1], mark.rows[2], mark.rows[3], mark.rows[4], mark.rows[5], mark.rows[6], mark.rows[7]};
+                EXPECT_EQ(image.cell(x + static_cast<float>(i) * cellSize, y - cellSize), expected)
+                    << "mark " << mark.code << (path == batchedCells ? ", batched" : ", per character")
+                    << (glyphs == FontGlyphs::classic ? ", classic" : ", full ASCII");
+            }
+        }
     }
 }
 

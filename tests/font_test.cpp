@@ -1,11 +1,15 @@
 // The glyph table without GL: every byte's image, the blank and shared images, the bitmap orientation.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <vector>
 
+#include <zvk/text/font_glyphs.h>
+
 #include "text/font.h"
+#include "text/font_data.h"
 
 namespace {
 
@@ -116,6 +120,30 @@ TEST_F(GlyphTableTest, BuildingAgainChangesNothing) {
     for (std::size_t code = 0; code < 256; ++code) {
         EXPECT_EQ(glyphTable.entries[code], before.entries[code]) << code;
         EXPECT_EQ(rowsOf(glyphTable.entries[code]), pixels[code]) << code;
+    }
+}
+
+TEST_F(GlyphTableTest, TheFullAsciiSetAddsTheMarksAndTheClassicSetComesBackByteForByte) {
+    const GlyphTable classic = glyphTable;
+    std::vector<std::array<int, 8>> pixels;
+    for (const float* image : classic.entries) pixels.push_back(rowsOf(image));
+    setFontGlyphs(FontGlyphs::fullAscii);
+    for (int code = 0x21; code <= 0x7E; ++code) EXPECT_NE(imageOf(code), blankImage) << "printable ASCII " << code;
+    for (const GlyphBitmap& mark : punctuationBitmaps) {
+        const std::array<int, 8> rows = rowsOf(imageOf(mark.code));
+        EXPECT_TRUE(std::equal(rows.begin(), rows.end(), mark.rows)) << "the mark " << mark.code;
+    }
+    for (int code = 0; code < 256; ++code) {
+        bool added = false;
+        for (const GlyphBitmap& mark : punctuationBitmaps) added |= mark.code == code;
+        if (!added) {
+            EXPECT_EQ(imageOf(code), classic.middle[static_cast<signed char>(code)]) << "unchanged " << code;
+        }
+    }
+    setFontGlyphs(FontGlyphs::classic);
+    for (std::size_t i = 0; i < 256; ++i) {
+        EXPECT_EQ(glyphTable.entries[i], classic.entries[i]) << i;
+        EXPECT_EQ(rowsOf(glyphTable.entries[i]), pixels[i]) << i;
     }
 }
 

@@ -1,6 +1,8 @@
 // The glyph images, expanded from the bitmaps at compile time, and the table that maps bytes to them.
 #include "font.h"
 
+#include <zvk/text/font_glyphs.h>
+
 #include <array>
 #include <cstddef>
 
@@ -10,6 +12,8 @@ namespace {
 
 GlyphTable table = {};         // filled by buildGlyphTable
 const float blank[64] = {};    // the image of every byte without a glyph
+FontGlyphs chosen = FontGlyphs::classic;  // what fontGlyphs() answers
+int generation = 0;            // changed by every change of the glyphs
 
 using GlyphImage = std::array<float, 64>;
 
@@ -21,13 +25,15 @@ constexpr GlyphImage expand(const unsigned char (&rows)[8]) {
     return image;
 }
 
-constexpr std::array<GlyphImage, std::size(glyphBitmaps)> expandAll() {
-    std::array<GlyphImage, std::size(glyphBitmaps)> images{};
-    for (std::size_t i = 0; i < images.size(); ++i) images[i] = expand(glyphBitmaps[i].rows);
+template <std::size_t N>
+constexpr std::array<GlyphImage, N> expandAll(const GlyphBitmap (&bitmaps)[N]) {
+    std::array<GlyphImage, N> images{};
+    for (std::size_t i = 0; i < N; ++i) images[i] = expand(bitmaps[i].rows);
     return images;
 }
 
-constexpr auto glyphImages = expandAll();  // in the order of glyphBitmaps
+constexpr auto glyphImages = expandAll(glyphBitmaps);              // in the order of glyphBitmaps
+constexpr auto punctuationImages = expandAll(punctuationBitmaps);  // in the order of punctuationBitmaps
 
 // The byte as the signed offset from the table's middle, whatever the signedness of char.
 int signedByte(unsigned char byte) { return static_cast<signed char>(byte); }
@@ -44,6 +50,20 @@ void buildGlyphTable() {
         glyphTable.middle[signedByte(glyphBitmaps[i].code)] = glyphImages[i].data();
     for (const SharedGlyph& shared : sharedGlyphs)
         glyphTable.middle[signedByte(shared.code)] = glyphTable.middle[signedByte(shared.latin)];
+    setFontGlyphs(chosen);
 }
+
+void setFontGlyphs(FontGlyphs glyphs) {
+    chosen = glyphs;
+    ++generation;
+    if (!glyphTable.middle) return;  // buildGlyphTable applies the choice
+    for (std::size_t i = 0; i < punctuationImages.size(); ++i)
+        glyphTable.middle[signedByte(punctuationBitmaps[i].code)] =
+            chosen == FontGlyphs::fullAscii ? punctuationImages[i].data() : blankImage;
+}
+
+FontGlyphs fontGlyphs() { return chosen; }
+
+int glyphGeneration() { return generation; }
 
 const float* glyphImage(char c) { return glyphTable.middle[signedByte(static_cast<unsigned char>(c))]; }

@@ -18,5 +18,8 @@ ZVK_INTERNAL extern const float (&blankImage)[64];
 // Points every entry at its image. Makes no GL call; a second call changes nothing.
 ZVK_INTERNAL void buildGlyphTable();
 
+// A count that changes with every change of the glyphs (setFontGlyphs), for the atlas that copies them.
+int glyphGeneration();
+
 // The image drawn for the byte c; the table must be built.
 ZVK_INTERNAL const float* glyphImage(char c);

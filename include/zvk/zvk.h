@@ -8,6 +8,7 @@
 #include "overlay/drawing.h"
 #include "overlay/echo.h"
 #include "text/cp1251.h"
+#include "text/font_glyphs.h"
 #include "view/view.h"
 #include "widgets/anchor.h"
 #include "widgets/button.h"

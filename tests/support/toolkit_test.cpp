@@ -3,6 +3,7 @@
 #include <zvk/frame/frame.h>
 #include <zvk/overlay/cell_path.h>
 #include <zvk/overlay/echo.h>
+#include <zvk/text/font_glyphs.h>
 #include <zvk/widgets/registry.h>
 
 #include "toolkit_test.h"
@@ -25,6 +26,7 @@ void resetToolkit() {
     setTextScale(1);
     echoEnabled = true;
     setInputRules(InputRules::classic);
+    setFontGlyphs(FontGlyphs::classic);
     if (restoreTestWindow) restoreTestWindow();
 }
 
