@@ -2,6 +2,7 @@
 // overlay pass, and the swap.
 #include <GL/glut.h>
 #include <zvk/frame/frame.h>
+#include <zvk/widgets/style.h>
 #include <zvk/widgets/widget.h>
 
 #include "../overlay/gl_procs.h"
@@ -12,14 +13,12 @@
 
 namespace {
 
-const GLfloat overlayGreen[4] = {0, 1, 0, 0.5f};
-const GLfloat overlayYellow[4] = {1, 1, 0, 0.5f};
-const GLfloat overlayDimmed[4] = {0.5f, 0.5f, 0.5f, 0.5f};  // a disabled control
-
-// The colour a control starts from: yellow for the highlighted one, grey for a disabled one, else green.
+// The colour a control starts from, in its style: the highlight's for the highlighted one, the dimmed one for a
+// disabled one, else its box's.
 const GLfloat* colourOf(const Widget& widget) {
-    if (&widget == widgetRegistry.hovered) return overlayYellow;
-    return isEnabled(&widget) ? overlayGreen : overlayDimmed;
+    const Style& style = styleOf(&widget);
+    if (&widget == widgetRegistry.hovered) return style.highlight;
+    return isEnabled(&widget) ? style.box : style.dimmed;
 }
 
 // Clears the whole window, colour, depth and stencil, whatever the scene left at the end of the last frame: the

@@ -87,8 +87,8 @@ void reserve(GLenum mode, std::size_t size) {
 void append(const BatchCorner& corner) { corners[count++] = corner; }
 
 // A quad of opaque texels with its lower-left corner on the pixel: `cells` cells side by side showing the atlas's
-// texels from `texels`, each texel a textScale x textScale block.
-void appendTexels(RasterPixel corner, int cells, AtlasCell texels) {
+// texels from `texels`, each texel a textScale x textScale block, modulated by the colour.
+void appendTexels(RasterPixel corner, int cells, AtlasCell texels, const GLfloat* c) {
     reserve(GL_QUADS, 4);
     const int side = 8 * textScale;
     const float left = viewX(corner.x), right = viewX(corner.x + cells * side);
@@ -96,16 +96,18 @@ void appendTexels(RasterPixel corner, int cells, AtlasCell texels) {
     const float u0 = static_cast<float>(texels.column) / atlasWidth;
     const float u1 = static_cast<float>(texels.column + 8 * cells) / atlasWidth;
     const float v0 = static_cast<float>(texels.row) / atlasHeight, v1 = static_cast<float>(texels.row + 8) / atlasHeight;
-    append({left, bottom, -1, 1, 1, 1, 1, u0, v0});  // counter-clockwise, so back-face culling keeps it
-    append({right, bottom, -1, 1, 1, 1, 1, u1, v0});
-    append({right, top, -1, 1, 1, 1, 1, u1, v1});
-    append({left, top, -1, 1, 1, 1, 1, u0, v1});
+    append({left, bottom, -1, c[0], c[1], c[2], c[3], u0, v0});  // counter-clockwise, so back-face culling keeps it
+    append({right, bottom, -1, c[0], c[1], c[2], c[3], u1, v0});
+    append({right, top, -1, c[0], c[1], c[2], c[3], u1, v1});
+    append({left, top, -1, c[0], c[1], c[2], c[3], u0, v1});
 }
 
+const GLfloat white[4] = {1, 1, 1, 1};  // an icon keeps its texels
+
 // A cell's quad on its raster pixel; nothing where glDrawPixels would skip an invalid raster position.
-void appendCell(float x, float y, AtlasCell cell) {
+void appendCell(float x, float y, AtlasCell cell, const GLfloat* colour) {
     const RasterPixel corner = rasterPixel(x, y);
-    if (corner.valid) appendTexels(corner, 1, cell);
+    if (corner.valid) appendTexels(corner, 1, cell, colour);
 }
 
 // The cells of a run as one quad over its strip, where each cell's raster position is valid and the cells lie
@@ -121,21 +123,34 @@ bool appendRun(const float* xs, float y, const char* bytes, int count) {
     }
     AtlasCell strip{};
     if (!runStripOf(bytes, count, strip)) return false;
-    appendTexels(first, count, strip);
+    appendTexels(first, count, strip, textColour());
     return true;
 }
 
+// The image, green where lit, or (`format` GL_LUMINANCE) in the colour the red, green and blue scales give it.
+void drawImage(GLenum format, GLenum type, const void* pixels, const GLfloat* colour) {
+    if (format == GL_GREEN) return glDrawPixels(8, 8, format, type, pixels);
+    const GLenum scales[3] = {GL_RED_SCALE, GL_GREEN_SCALE, GL_BLUE_SCALE};
+    GLfloat before[3];
+    for (int i = 0; i < 3; ++i) glGetFloatv(scales[i], &before[i]), glPixelTransferf(scales[i], colour[i]);
+    glDrawPixels(8, 8, format, type, pixels);
+    for (int i = 0; i < 3; ++i) glPixelTransferf(scales[i], before[i]);
+}
+
 // One glDrawPixels at the raster position, each pixel zoomed to textScale x textScale; the zoom is given back.
-void drawPixelsAt(float x, float y, GLenum type, const void* pixels) {
+void drawPixelsAt(float x, float y, GLenum format, GLenum type, const void* pixels, const GLfloat* colour) {
     glRasterPos4f(x, y, -1, 1);
-    if (textScale == 1) return glDrawPixels(8, 8, GL_GREEN, type, pixels);
+    if (textScale == 1) return drawImage(format, type, pixels, colour);
     GLfloat zoom[2];
     glGetFloatv(GL_ZOOM_X, &zoom[0]);
     glGetFloatv(GL_ZOOM_Y, &zoom[1]);
     glPixelZoom(static_cast<GLfloat>(textScale), static_cast<GLfloat>(textScale));
-    glDrawPixels(8, 8, GL_GREEN, type, pixels);
+    drawImage(format, type, pixels, colour);
     glPixelZoom(zoom[0], zoom[1]);
 }
+
+// Glyphs in green draw the classic way, with GL_GREEN; in any other colour as luminance scaled to it.
+bool isGreen(const GLfloat* c) { return c[0] == 0 && c[1] == 1 && c[2] == 0; }
 
 // The quads modulate the atlas by their colour: a cell keeps its texels (opaque, so blending leaves them as they
 // are) and a box its colour (the white texel). Relies on the overlay's state (overlay_state.h) and leaves
@@ -200,8 +215,9 @@ void drawPrimitives(GLenum mode, std::size_t size, const OverlayVertex* primitiv
 CellPath& cellPath = path;
 
 void drawGlyphCell(float x, float y, char c) {
-    if (!overlayBatching()) return drawPixelsAt(x, y, GL_FLOAT, glyphImage(c));
-    appendCell(x, y, glyphAtlasCell(c));
+    const GLfloat* colour = textColour();
+    if (!overlayBatching()) return drawPixelsAt(x, y, isGreen(colour) ? GL_GREEN : GL_LUMINANCE, GL_FLOAT, glyphImage(c), colour);
+    appendCell(x, y, glyphAtlasCell(c), colour);
 }
 
 void drawGlyphLine(float x, float y, const char* chars, int count) {
@@ -217,9 +233,9 @@ void drawGlyphLine(float x, float y, const char* chars, int count) {
 
 void drawIconCell(float x, float y, const unsigned char* pixels) {
     AtlasCell cell{};
-    if (overlayBatching() && iconAtlasCell(pixels, cell)) return appendCell(x, y, cell);
+    if (overlayBatching() && iconAtlasCell(pixels, cell)) return appendCell(x, y, cell, white);
     flushOverlay();  // an icon the atlas has no room for keeps its place in the drawing order
-    drawPixelsAt(x, y, GL_UNSIGNED_BYTE, pixels);
+    drawPixelsAt(x, y, GL_GREEN, GL_UNSIGNED_BYTE, pixels, white);
 }
 
 void drawQuads(const OverlayVertex* quadCorners, int cornerCount) { drawPrimitives(GL_QUADS, 4, quadCorners, cornerCount); }

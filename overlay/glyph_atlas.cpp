@@ -24,13 +24,18 @@ int iconsUploaded = 0;                                // icon cells whose texels
 
 using CellTexels = std::array<GLubyte, 4 * 64>;
 
-// Opaque texels: red 0, blue 0, alpha 255 and the green value, as glDrawPixels with GL_GREEN writes them.
+// A glyph's opaque texels: white where lit, black elsewhere, so that the quad's colour is the text's.
 CellTexels texels(const float* image) {
     CellTexels cell{};
-    for (std::size_t i = 0; i < 64; ++i) cell[4 * i + 1] = static_cast<GLubyte>(image[i] * 255), cell[4 * i + 3] = 255;
+    for (std::size_t i = 0; i < 64; ++i) {
+        const auto v = static_cast<GLubyte>(image[i] * 255);
+        cell[4 * i] = cell[4 * i + 1] = cell[4 * i + 2] = v;
+        cell[4 * i + 3] = 255;
+    }
     return cell;
 }
 
+// An icon's opaque texels: red 0, blue 0, alpha 255 and the green value, as glDrawPixels with GL_GREEN writes them.
 CellTexels texels(const unsigned char* pixels) {
     CellTexels cell{};
     for (std::size_t i = 0; i < 64; ++i) cell[4 * i + 1] = pixels[i], cell[4 * i + 3] = 255;

@@ -17,8 +17,11 @@ enum class Mode {
     immediate,  // a control draws at once: the reference path, or a control of the application's own
 };
 
+const GLfloat green[4] = {0, 1, 0, 1};  // the glyphs' colour unless a TextColour scope says otherwise
+
 struct Pass {
     Mode mode = Mode::closed;
+    const GLfloat* text = green;      // the glyphs' colour
     GLfloat colour[4] = {};           // the colour the current control starts from
     const GLfloat* projection = nullptr;
     const GLint* viewport = nullptr;
@@ -28,7 +31,7 @@ struct Pass {
 
 OverlayPass::OverlayPass(const GLfloat* passProjection, int width, int height)
     : projection(passProjection), viewport{0, 0, width, height}, state(passProjection, viewport) {
-    pass = {Mode::immediate, {}, projection, viewport};
+    pass = {Mode::immediate, green, {}, projection, viewport};
     startRunPass();
     reserveEcho();
 }
@@ -55,6 +58,12 @@ void controlColour(GLfloat colour[4]) {
     if (overlayPassOpen()) return static_cast<void>(std::copy(pass.colour, pass.colour + 4, colour));
     glGetFloatv(GL_CURRENT_COLOR, colour);
 }
+
+const GLfloat* textColour() { return pass.text; }
+
+TextColour::TextColour(const GLfloat* colour) : before(pass.text) { pass.text = colour; }
+
+TextColour::~TextColour() { pass.text = before; }
 
 const GLfloat* passProjection() { return pass.projection; }
 

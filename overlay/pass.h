@@ -41,6 +41,21 @@ bool overlayBatching();
 bool overlayPassOpen();
 // The colour the control being drawn starts from, inside a pass; the current GL colour outside one.
 void controlColour(GLfloat colour[4]);
+// The colour glyphs are drawn in: the text colour of a TextColour scope under way, else green.
+const GLfloat* textColour();
+
+// Draws the glyphs in the colour for the scope's lifetime (text on a black area, in the control's style).
+class TextColour {
+public:
+    explicit TextColour(const GLfloat* colour);
+    ~TextColour();
+    TextColour(const TextColour&) = delete;
+    TextColour& operator=(const TextColour&) = delete;
+
+private:
+    const GLfloat* before;
+};
+
 // The pass's projection and viewport, which the batch's cells are placed under.
 const GLfloat* passProjection();
 const GLint* passViewport();

@@ -9,6 +9,9 @@
 #include <cstddef>
 #include <utility>
 
+#include <zvk/widgets/style.h>
+
+#include "../overlay/pass.h"
 #include "callback.h"
 #include "input_rules.h"
 #include "scrolling.h"
@@ -110,6 +113,7 @@ void ListBox::draw() {
     drawIcon(area.downArrow.left, area.downArrow.bottom(), downArrowImage);
     if (firstVisible >= items.size()) return;
     // Only the rows that fit; each item on its own row, as much of its first line as the row's width holds.
+    const TextColour colour(styleOf(this).text);
     const std::size_t rows = rowsIn(list, items.size() - firstVisible);
     for (std::size_t k = 0; k < rows; ++k) {
         const std::size_t i = firstVisible + k;

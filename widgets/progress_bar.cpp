@@ -1,11 +1,11 @@
 // The progress bar: the caption, and the bar one cell high on the fourth cell row, filled to the value.
 #include <zvk/widgets/progress_bar.h>
 
+#include <zvk/widgets/style.h>
+
 #include "../overlay/box.h"
 
 namespace {
-
-const float barFill[4] = {0, 1, 0, 1};  // opaque green, the text's colour
 
 // The bar's area, from the control's rectangle and the cell size: a cell in from the sides, on the fourth row.
 Rect barOf(const ProgressBar& bar) {
@@ -27,7 +27,7 @@ void ProgressBar::draw() {
     drawBoxWithBlackArea(bar);
     Label::draw();
     bar.width *= filled;
-    fillArea(bar, barFill);
+    fillArea(bar, styleOf(this).barFill);
 }
 
 bool ProgressBar::drawsThroughBatch() const { return isExactly(*this); }

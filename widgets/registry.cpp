@@ -1,6 +1,7 @@
 // The registry of all controls: registration, removal, the shown state and the walks over them.
 #include "widget_registry.h"
 
+#include <zvk/widgets/style.h>
 #include <zvk/widgets/widget.h>
 
 #include <algorithm>
@@ -69,6 +70,7 @@ void unregisterWidget(Widget* widget) {
     lowerModal(widget);
     forgetRelations(widget);
     forgetPlacement(widget);
+    resetStyle(widget);
     dropUnusable();
     skipRemovedClaim();
     if (widgetRegistry.walking == 0) widgets.erase(found);

@@ -8,6 +8,9 @@
 #include <cstddef>
 #include <utility>
 
+#include <zvk/widgets/style.h>
+
+#include "../overlay/pass.h"
 #include "callback.h"
 
 namespace {
@@ -59,6 +62,7 @@ void TextInput::draw() {
     const Rect &prompt = area.prompt, &field = area.field;
     drawBoxWithBlackArea(field);
     if (5 * cellSize < height) drawText(prompt.left, prompt.top, prompt.width, prompt.height, caption.c_str(), static_cast<int>(caption.size()));
+    const TextColour colour(styleOf(this).text);
     drawText(field.left, field.top, field.width, field.height, text.get(), length);
 }
 

@@ -8,6 +8,9 @@
 #include <algorithm>
 
 #include "../text/text_layout.h"
+#include <zvk/widgets/style.h>
+
+#include "../overlay/pass.h"
 #include "scrolling.h"
 #include "wrapped_lines.h"
 
@@ -80,7 +83,10 @@ void TextView::draw() {
         start = now.startAfter(scrollLines);
     }
     drawBoxWithBlackArea(text);
-    drawText(text.left, text.top, text.width, text.height, caption.c_str() + start, length - start);
+    {
+        const TextColour colour(styleOf(this).text);
+        drawText(text.left, text.top, text.width, text.height, caption.c_str() + start, length - start);
+    }
     drawIcon(area.upArrow.left, area.upArrow.bottom(), upArrowImage);
     drawIcon(area.downArrow.left, area.downArrow.bottom(), downArrowImage);
 }

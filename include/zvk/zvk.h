@@ -21,6 +21,7 @@
 #include "widgets/progress_bar.h"
 #include "widgets/registry.h"
 #include "widgets/slider.h"
+#include "widgets/style.h"
 #include "widgets/text_input.h"
 #include "widgets/text_view.h"
 #include "widgets/widget.h"
