@@ -18,8 +18,11 @@ bool tabPressed = false;
 
 bool isWheel(int button) { return button == wheelUpButton || button == wheelDownButton; }
 
-// Whether the pointer's event reached a control, or a shown modal panel kept it from the scene.
-bool pointerTaken(const Widget* target) { return target != nullptr || activeModal() != nullptr; }
+// Whether the pointer's event at the point reached a control, or the overlay kept it from the scene: a shown modal
+// panel, or a control there that input may not reach (a disabled one).
+bool pointerTaken(const Widget* target, ViewPoint at) {
+    return target != nullptr || activeModal() != nullptr || controlShownAt(at);
+}
 
 // Classic: every shown control under the point that input may reach.
 void deliverToAll(int button, int state, ViewPoint at) {
@@ -27,7 +30,7 @@ void deliverToAll(int button, int state, ViewPoint at) {
         int button, state;
         ViewPoint at;
     } event{button, state, at};
-    took = pointerTaken(controlAtView(at));
+    took = pointerTaken(controlAtView(at), at);
     forEachShownControl([&event](Widget& widget) {
         if (reachable(&widget) && widget.contains(event.at))
             widget.onMouse(event.button, event.state, event.at.x, event.at.y);
@@ -49,7 +52,7 @@ void deliverToTopmost(int button, int state, ViewPoint at) {
         target = registry.captured;
         registry.captured = nullptr;
     }
-    took = pointerTaken(target);
+    took = pointerTaken(target, at);
     if (target) target->onMouse(button, state, at.x, at.y);
 }
 
@@ -102,7 +105,7 @@ void routeMouse(int button, int state, int px, int py) {
     } else {
         // A notch scrolls the control under the pointer on its press; it is never a click.
         Widget* under = controlAt(px, py);
-        took = pointerTaken(under);
+        took = pointerTaken(under, pixelToView(px, py));
         if (under && state == GLUT_DOWN) under->onWheel(button == wheelDownButton ? 1 : -1);
     }
     if (mouseHook) mouseHook(button, state, px, py);
@@ -111,17 +114,15 @@ void routeMouse(int button, int state, int px, int py) {
 void routeMotion(int px, int py) {
     placeControls();
     Widget* holder = widgetRegistry.captured;
-    took = pointerTaken(holder);
-    if (holder) {
-        const ViewPoint at = pixelToView(px, py);
-        holder->onDrag(at.x, at.y);
-    }
+    const ViewPoint at = pixelToView(px, py);
+    took = pointerTaken(holder, at);
+    if (holder) holder->onDrag(at.x, at.y);
     if (motionHook) motionHook(px, py);
 }
 
 void routePassiveMotion(int px, int py) {
     Widget* under = controlAt(px, py);
-    took = pointerTaken(under);
+    took = pointerTaken(under, pixelToView(px, py));
     if (under || rules().hoverFollowsPointer) widgetRegistry.hovered = under;
     if (passiveMotionHook) passiveMotionHook(px, py);
 }

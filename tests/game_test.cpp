@@ -29,6 +29,12 @@ struct Layout {
     WindowPixel slider(float value) const { return {inner() + static_cast<int>(value * 224), 216}; }  // its track
     WindowPixel quit() const { return {inner() + 20, 252}; }           // the last row (3 cells from 240)
     WindowPixel okButton() const { return {width / 2, height / 2}; }   // the dialog's row (3 cells from its top + 24)
+    WindowPixel sound() const { return {inner() + 20, 284}; }          // the rows after Quit, 3 cells each
+    WindowPixel qualityNext() const { return {inner() + 212, 316}; }   // the choice's right arrow cell
+    WindowPixel online() const { return {inner() + 20, 348}; }
+    // The status panel, 30 by 23 cells one cell in from the bottom-right corner: its rows from 3 cells down.
+    int statusTop() const { return height - 8 - 184; }
+    int healthBarY() const { return statusTop() + 24 + 28; }            // the bar on the health row's fourth cell row
 };
 
 class Game : public testing::TestWithParam<WindowSize> {
@@ -190,6 +196,38 @@ TEST_P(Game, UnderTheModalGameOverDialogNothingElseTakesInputAndItsOkButtonDelet
     ASSERT_TRUE(game.waitForOutput("Game restarted\n", 2));
     click(layout.listRow0());
     EXPECT_TRUE(game.waitForOutput("Level: Level 1\n")) << "the list takes input again";
+}
+
+TEST_P(Game, TheSettingsCheckBoxChoiceAndDisabledButtonTakeClicksAsTheirOwn) {
+    click(layout.sound());
+    ASSERT_TRUE(game.waitForOutput("Sound: on\n"));
+    click(layout.sound());
+    ASSERT_TRUE(game.waitForOutput("Sound: off\n"));
+    click(layout.qualityNext());
+    ASSERT_TRUE(game.waitForOutput("Quality: 1\n"));
+    click(layout.online());
+    framesFromNow();
+    EXPECT_EQ(game.countInOutput("Online pressed"), 0) << "a disabled button does nothing";
+    EXPECT_EQ(game.countInOutput("Shot at"), 0) << "and the game does not shoot through it";
+}
+
+TEST_P(Game, TheStatusPanelShowsTheHealthSectorsThatGrowAndShrinkAndALogThatFollows) {
+    game.click(20, layout.height - 20);
+    ASSERT_TRUE(game.waitForOutput("Health: 90\n"));
+    const std::string shot = "fired 20 " + std::to_string(layout.height - 20) + ".";
+    EXPECT_NE(framesFromNow().find(shot), std::string::npos) << "the log shows the shot";
+    const int barLeft = layout.width - 8 - 240 + 8, row = layout.height - 1 - layout.healthBarY();
+    const Image image = game.waitForScreen([barLeft, row](const Image& s) { return s.at(barLeft + 200, row) == Rgb{0, 0, 0}; });
+    EXPECT_EQ(image.at(barLeft + 180, row), (Rgb{0, 255, 0})) << "the bar filled to 90% of its 224 pixels";
+    EXPECT_EQ(image.at(barLeft + 210, row), (Rgb{0, 0, 0}));
+    // Apart in time: the game ignores key repeats, which freeglut tells by a release and a press at one moment.
+    game.xdotool("key --delay 120 e e e");
+    ASSERT_TRUE(game.waitForOutput("Sector 3\n")) << "the list grows";
+    game.key("r");
+    framesFromNow();  // the key has come by the end of these frames
+    const std::string frames = framesFromNow();
+    EXPECT_EQ(frames.find("Sector 1\n"), std::string::npos) << "the first sector is lost";
+    EXPECT_NE(frames.find("Sector 2\n"), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Game, testing::Values(WindowSize{800, 600}, WindowSize{1280, 720}),

@@ -151,6 +151,13 @@ Widget* controlAtView(ViewPoint p) {
 
 Widget* controlAt(int px, int py) { return controlAtView(pixelToView(px, py)); }
 
+bool controlShownAt(ViewPoint p) {
+    placeControls();
+    bool covered = false;
+    forEachShownControl([p, &covered](Widget& widget) { covered |= widget.contains(p); });
+    return covered;
+}
+
 void dropUnusable() {
     if (widgetRegistry.focus != widgetRegistry.widgets.end() && !focusable(*widgetRegistry.focus)) {
         const Position from = widgetRegistry.focus;

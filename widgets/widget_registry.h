@@ -70,6 +70,8 @@ Widget* activeModal();
 
 // The topmost control that input may reach whose rectangle contains the view point, or null.
 Widget* controlAtView(ViewPoint p);
+// Whether a shown control, one that input may not reach (disabled, or under a modal panel) included, covers the point.
+bool controlShownAt(ViewPoint p);
 
 // Tab and Shift+Tab: the focus and the highlight move to the next or the previous control that can take the focus,
 // cyclically; nothing when there is none.

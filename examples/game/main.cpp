@@ -1,7 +1,9 @@
 // An example game that embeds the toolkit under the modern input rules: its own world and projection, a HUD in the
-// window's top-left corner, a settings panel in the top-right one (F2 or Esc hides and shows it), a toast when a
-// name is entered, a quit dialog over the panel that deletes itself, a modal "Game over" dialog (G) whose OK button
-// deletes it, W, A, S, D held to walk, and a left click that the overlay did not take shoots.
+// window's top-left corner, a settings panel in the top-right one (F2 or Esc hides and shows it) with a check box, a
+// choice and a disabled button, a status panel in the bottom-right one with the health, a list of sectors that
+// grows (E) and shrinks (R) and a log, a toast when a name is entered, a quit dialog over the panel that deletes
+// itself, a modal "Game over" dialog (G) whose OK button deletes it, W, A, S, D held to walk, and a left click that
+// the overlay did not take shoots.
 #include <GL/glut.h>
 
 #include <cstdio>
@@ -30,6 +32,10 @@ struct Game {
     std::unique_ptr<Label> question;   // the quit dialog, while it is open: its question
     std::unique_ptr<Button> stay;      // and its button, which lies on Quit
     Panel* gameOver = nullptr;         // the modal dialog, while it is open
+    ProgressBar* health = nullptr;     // lower with every shot
+    ListBox* sectors = nullptr;        // explored with E, lost with R
+    int explored = 0;                  // sectors explored so far
+    TextView* log = nullptr;           // what happened, its last line in view
 } game;
 
 void tick(int) {
@@ -51,7 +57,7 @@ void saved(Game& state, const std::string& name) {
 void openQuitDialog(Game& state) {
     std::puts("Quit pressed");
     state.question = std::make_unique<Label>(0, 0, 0, 0, "Really quit?");
-    anchorTo(state.question.get(), Anchor::topRight, 1, 43, 30, 2);
+    anchorTo(state.question.get(), Anchor::topRight, 32, 30, 14, 2);
     state.stay = std::make_unique<Button>(0, 0, 0, 0, "Stay", [&state] {
         std::puts("Stayed");
         state.question.reset();
@@ -82,6 +88,10 @@ void keyDown(unsigned char key, int, int) {
         return;  // the name field has the keys
     } else if (key == 'g') {
         openGameOver(game);
+    } else if (key == 'e') {
+        game.sectors->addItem("Sector " + std::to_string(++game.explored));
+    } else if (key == 'r') {
+        game.sectors->removeItem(0);
     } else if (moveCamera(key)) {
         game.walking = key;  // W, A, S, D steer, and walk on while held
     }
@@ -96,14 +106,32 @@ void specialKey(int key, int, int) {
 }
 
 void mouse(int button, int state, int x, int y) {
-    if (button == GLUT_LEFT_BUTTON && state == GLUT_DOWN && !overlayTookEvent()) std::printf("Shot at %d %d\n", x, y);
+    if (button != GLUT_LEFT_BUTTON || state != GLUT_DOWN || overlayTookEvent()) return;
+    std::printf("Shot at %d %d\n", x, y);
+    game.health->setValue(game.health->value() - 0.1f);
+    std::printf("Health: %d\n", static_cast<int>(game.health->value() * 100 + 0.5f));
+    game.log->append("fired " + std::to_string(x) + " " + std::to_string(y) + ". ");
+}
+
+// The status panel: the health, the sectors and the log.
+void createStatus(Game& state) {
+    auto* status = new Panel(0, 0, 0, 0, "Status");
+    anchorTo(status, Anchor::bottomRight, 1, 1, 30, 23);
+    state.health = new ProgressBar(0, 0, 0, 0, "Health");
+    state.health->setValue(1);
+    status->addRow(state.health, 4);
+    state.sectors = new ListBox(0, 0, 0, 0, "Sectors", [](const std::string& sector) { std::printf("Sector: %s\n", sector.c_str()); });
+    status->addRow(state.sectors, 7);
+    state.log = new TextView(0, 0, 0, 0, "");
+    state.log->setFollow(true);
+    status->addRow(state.log, 6);
 }
 
 void createControls(Game& state) {
     state.hud = new Label(0, 0, 0, 0, "Tick 0");
     anchorTo(state.hud, Anchor::topLeft, 0, 0, 20, 2);
     state.settings = new Panel(0, 0, 0, 0, "Settings");
-    anchorTo(state.settings, Anchor::topRight, 1, 1, 30, 39);
+    anchorTo(state.settings, Anchor::topRight, 1, 1, 30, 45);
     state.settings->addRow(new TextInput(0, 0, 0, 0, "Your name:", 16, [&state](const std::string& text) { saved(state, text); }), 6);
     auto* levels = new ListBox(0, 0, 0, 0, "Levels", [](const std::string& level) { std::printf("Level: %s\n", level.c_str()); });
     for (int i = 1; i <= 12; ++i) levels->addItem("Level " + std::to_string(i));
@@ -113,6 +141,14 @@ void createControls(Game& state) {
     state.settings->addRow(volume, 6);
     state.quit = new Button(0, 0, 0, 0, "Quit", [&state] { openQuitDialog(state); });
     state.settings->addRow(state.quit, 3);
+    state.settings->addRow(new Checkbox(0, 0, 0, 0, "Sound", [](bool on) { std::printf("Sound: %s\n", on ? "on" : "off"); }), 3);
+    state.settings->addRow(new Choice(0, 0, 0, 0, "Quality", {"Low", "Medium", "High"}, [](int index) {
+        std::printf("Quality: %d\n", index);
+    }), 3);
+    auto* online = new Button(0, 0, 0, 0, "Online", [] { std::puts("Online pressed"); });
+    state.settings->addRow(online, 3);
+    setEnabled(online, false);  // not in this version
+    createStatus(state);
     setFocus(nullptr);  // the player steers until a click gives a control the keys
 }
 

@@ -30,7 +30,8 @@ constexpr int wheelUpButton = 3;
 constexpr int wheelDownButton = 4;
 
 // Inside a hook called for an input event: whether the event reached a control (a press on one, a key to the
-// focused one, motion over one or held by one). Decided before any control's callback runs, so it holds even when
+// focused one, motion over one or held by one), or the overlay kept it from the scene (a modal panel is shown, or
+// a disabled control lies under the pointer). Decided before any control's callback runs, so it holds even when
 // that callback deleted or hid the control.
 ZVK_API bool overlayTookEvent();
 
