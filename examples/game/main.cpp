@@ -130,7 +130,7 @@ void createStatus(Game& state) {
 void createControls(Game& state) {
     state.hud = new Label(0, 0, 0, 0, "Tick 0");
     anchorTo(state.hud, Anchor::topLeft, 0, 0, 20, 2);
-    state.settings = new Panel(0, 0, 0, 0, "Settings");
+    state.settings = new Panel(0, 0, 0, 0, "Settings (F2)");
     anchorTo(state.settings, Anchor::topRight, 1, 1, 30, 45);
     state.settings->addRow(new TextInput(0, 0, 0, 0, "Your name:", 16, [&state](const std::string& text) { saved(state, text); }), 6);
     auto* levels = new ListBox(0, 0, 0, 0, "Levels", [](const std::string& level) { std::printf("Level: %s\n", level.c_str()); });
@@ -157,6 +157,7 @@ void createControls(Game& state) {
 int main(int argc, char** argv) {
     initFrame("ZVK game", &argc, argv);
     setInputRules(InputRules::modern);
+    setFontGlyphs(FontGlyphs::fullAscii);  // "Settings (F2)" and the log's marks
     glutIgnoreKeyRepeat(1);  // a held key walks on with the ticks, from its press to its release
     std::setvbuf(stdout, nullptr, _IONBF, 0);  // each report reaches a pipe at once
     initWorld();
