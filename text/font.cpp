@@ -38,6 +38,14 @@ constexpr auto punctuationImages = expandAll(punctuationBitmaps);  // in the ord
 // The byte as the signed offset from the table's middle, whatever the signedness of char.
 int signedByte(unsigned char byte) { return static_cast<signed char>(byte); }
 
+// The marks of the full ASCII set, shown or blank as chosen; the glyphs' generation moves on.
+void applyChosenGlyphs() {
+    for (std::size_t i = 0; i < punctuationImages.size(); ++i)
+        table.middle[signedByte(punctuationBitmaps[i].code)] =
+            chosen == FontGlyphs::fullAscii ? punctuationImages[i].data() : blank;
+    ++generation;
+}
+
 }  // namespace
 
 GlyphTable& glyphTable = table;
@@ -50,16 +58,13 @@ void buildGlyphTable() {
         glyphTable.middle[signedByte(glyphBitmaps[i].code)] = glyphImages[i].data();
     for (const SharedGlyph& shared : sharedGlyphs)
         glyphTable.middle[signedByte(shared.code)] = glyphTable.middle[signedByte(shared.latin)];
-    setFontGlyphs(chosen);
+    applyChosenGlyphs();
 }
 
 void setFontGlyphs(FontGlyphs glyphs) {
+    if (glyphs == chosen) return;  // the atlas copies the glyphs again only when they change
     chosen = glyphs;
-    ++generation;
-    if (!glyphTable.middle) return;  // buildGlyphTable applies the choice
-    for (std::size_t i = 0; i < punctuationImages.size(); ++i)
-        glyphTable.middle[signedByte(punctuationBitmaps[i].code)] =
-            chosen == FontGlyphs::fullAscii ? punctuationImages[i].data() : blankImage;
+    if (glyphTable.middle) applyChosenGlyphs();  // else buildGlyphTable applies the choice
 }
 
 FontGlyphs fontGlyphs() { return chosen; }

@@ -32,6 +32,18 @@ Position afterTree(const Widget* root) {
     return after;
 }
 
+// The control is no child of any panel.
+void unlink(const Widget* child) {
+    std::vector<Link>& links = widgetRegistry.links;
+    links.erase(std::remove_if(links.begin(), links.end(), [child](const Link& l) { return l.child == child; }), links.end());
+}
+
+// The panel is no longer set modal.
+void forgetModal(const Widget* panel) {
+    std::vector<const Widget*>& panels = widgetRegistry.modalPanels;
+    panels.erase(std::remove(panels.begin(), panels.end(), panel), panels.end());
+}
+
 bool isModal(const Widget* panel) {
     const std::vector<const Widget*>& panels = widgetRegistry.modalPanels;
     return std::find(panels.begin(), panels.end(), panel) != panels.end();
@@ -61,11 +73,10 @@ bool isWithin(const Widget* widget, const Widget* ancestor) {
 
 void linkChild(Widget* child, Widget* panel) {
     if (!child || isWithin(panel, child)) throw "Invalid argument";  // a panel cannot lie inside its own child
-    std::vector<Link>& links = widgetRegistry.links;
-    links.erase(std::remove_if(links.begin(), links.end(), [child](const Link& l) { return l.child == child; }), links.end());
+    unlink(child);
     std::list<Widget*> tree = takeTree(child);
     widgetRegistry.widgets.splice(afterTree(panel), tree);
-    links.push_back({child, panel});
+    widgetRegistry.links.push_back({child, panel});
     dropUnusable();
 }
 
@@ -99,11 +110,17 @@ void lowerModal(Widget* panel) {
 }
 
 void setModal(Panel* panel, bool modal) {
-    std::vector<const Widget*>& panels = widgetRegistry.modalPanels;
     if (!modal) {
-        panels.erase(std::remove(panels.begin(), panels.end(), panel), panels.end());
+        forgetModal(panel);
         return lowerModal(panel);
     }
-    if (!isModal(panel)) panels.push_back(panel);
+    if (!isModal(panel)) widgetRegistry.modalPanels.push_back(panel);
     raiseModal(panel);
+}
+
+void forgetInPanels(const Widget* widget) {
+    unlink(widget);
+    forgetModal(widget);
+    for (Modal& modal : widgetRegistry.modals)
+        if (modal.focusBefore == widget) modal.focusBefore = nullptr;
 }

@@ -30,16 +30,6 @@ void skipRemovedClaim() {
     while (claim != widgetRegistry.widgets.end() && *claim == nullptr) ++claim;
 }
 
-// The removed control leaves the panels' children, the modal panels and the memory of who had the focus.
-void forgetRelations(const Widget* widget) {
-    std::vector<Link>& links = widgetRegistry.links;
-    links.erase(std::remove_if(links.begin(), links.end(), [widget](const Link& l) { return l.child == widget; }), links.end());
-    std::vector<const Widget*>& modalPanels = widgetRegistry.modalPanels;
-    modalPanels.erase(std::remove(modalPanels.begin(), modalPanels.end(), widget), modalPanels.end());
-    for (Modal& modal : widgetRegistry.modals)
-        if (modal.focusBefore == widget) modal.focusBefore = nullptr;
-}
-
 }  // namespace
 
 WidgetRegistry& widgetRegistry = registry;
@@ -68,7 +58,7 @@ void unregisterWidget(Widget* widget) {
     if (widgetRegistry.hovered == widget) widgetRegistry.hovered = nullptr;
     if (widgetRegistry.captured == widget) widgetRegistry.captured = nullptr;
     lowerModal(widget);
-    forgetRelations(widget);
+    forgetInPanels(widget);
     forgetPlacement(widget);
     resetStyle(widget);
     dropUnusable();

@@ -94,6 +94,9 @@ void dropUnusable();
 void raiseModal(Widget* panel);
 void lowerModal(Widget* panel);
 
+// A removed control is no child of a panel, no modal panel, and no longer remembered as having had the focus.
+void forgetInPanels(const Widget* widget);
+
 // Makes the control the panel's last child: it moves, with its own children, to the end of the panel's children in
 // drawing order.
 void linkChild(Widget* child, Widget* panel);
