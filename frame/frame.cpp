@@ -7,11 +7,11 @@
 
 #include "../overlay/gl_procs.h"
 #include "../overlay/glyph_atlas.h"
+#include "../platform/platform.h"
 #include "../text/font.h"
 #include "../view/view_setup.h"
 #include "../widgets/widget_registry.h"
 #include "callbacks.h"
-#include "platform.h"
 
 namespace {
 

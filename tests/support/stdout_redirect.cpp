@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "frame/platform.h"
+#include "platform/platform.h"
 
 StdoutRedirect::StdoutRedirect(Target target)
     : saved(dup(1)), scratch(target == capture ? std::tmpfile() : nullptr),

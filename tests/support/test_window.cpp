@@ -8,7 +8,7 @@
 #include <zvk/frame/frame.h>
 
 #include "xvfb.h"
-#include "frame/platform.h"
+#include "platform/platform.h"
 
 #ifdef ZVK_SANITIZE
 #include <sanitizer/lsan_interface.h>
