@@ -7,6 +7,7 @@
 
 #include "../overlay/gl_procs.h"
 #include "../overlay/glyph_atlas.h"
+#include "../platform/clipboard.h"
 #include "../platform/platform.h"
 #include "../text/font.h"
 #include "../view/view_setup.h"
@@ -90,6 +91,7 @@ void setLight(GLenum light, const float* position, const float* colour) {
 }
 
 void tickFrame(int value) {
+    serviceClipboard();
     if (timerHook) timerHook(value);
     glutPostRedisplay();
     glutTimerFunc(static_cast<unsigned>(timerPeriod), tickFrame, 1);

@@ -1,0 +1,15 @@
+// The system clipboard's text, in UTF-8: what a text field copies to and pastes from (it converts to its own bytes).
+#pragma once
+
+#include <string>
+
+#include "../zvk_internal.h"
+
+// The system clipboard's text, as UTF-8; "" when it is empty, holds no text, or cannot be reached.
+ZVK_INTERNAL std::string clipboardText();
+
+// Puts UTF-8 text on the system clipboard, where other programs can read it.
+ZVK_INTERNAL void setClipboardText(const std::string& utf8);
+
+// Answers other programs' requests for the text this program put on the clipboard; called from the frame's timer.
+ZVK_INTERNAL void serviceClipboard();
