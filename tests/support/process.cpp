@@ -1,6 +1,7 @@
 // Starts a program with posix_spawn, its standard output and standard error on pipes.
 #include "process.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <unistd.h>
@@ -27,14 +28,14 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 }  // namespace
 
 Spawned spawnWithPipes(std::vector<std::string> arguments, const std::vector<std::string>& environment) {
+    // Closed on exec: the program keeps only the copies made for its 1 and 2, so the pipes close once it and the
+    // programs it leaves running in the background have closed those.
     int outPipe[2], errPipe[2];
-    if (pipe(outPipe) != 0 || pipe(errPipe) != 0) throw std::runtime_error("pipe failed");
+    if (pipe2(outPipe, O_CLOEXEC) != 0 || pipe2(errPipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, outPipe[1], 1);
     posix_spawn_file_actions_adddup2(&actions, errPipe[1], 2);
-    posix_spawn_file_actions_addclose(&actions, outPipe[0]);
-    posix_spawn_file_actions_addclose(&actions, errPipe[0]);
     std::vector<std::string> env = environment;
     for (char** e = environ; *e; ++e)
         if (!namedIn(environment, *e)) env.emplace_back(*e);
