@@ -9,11 +9,11 @@ ZVK_INTERNAL void displayFrame();
 ZVK_INTERNAL void tickFrame(int value);
 ZVK_INTERNAL void reshapeFrame(int width, int height);
 
-// shift: whether Shift is held, which GLUT tells only inside its callbacks (Shift+Tab goes back).
+// shift: whether Shift is held, which GLUT tells only inside its callbacks (Shift+Tab goes back, Shift+Left selects).
 ZVK_INTERNAL void routeKeyboard(unsigned char key, int x, int y, bool shift = false);
 // A Tab release whose press never came is a Shift+Tab, as freeglut delivers it on X11.
 ZVK_INTERNAL void routeKeyboardUp(unsigned char key, int x, int y);
-ZVK_INTERNAL void routeSpecial(int key, int x, int y);
+ZVK_INTERNAL void routeSpecial(int key, int x, int y, bool shift = false);
 ZVK_INTERNAL void routeSpecialUp(int key, int x, int y);
 ZVK_INTERNAL void routeMouse(int button, int state, int px, int py);
 ZVK_INTERNAL void routeMotion(int px, int py);

@@ -58,7 +58,7 @@ void initFrame(const char* title, int* argc, char** argv) {
     glutCreateWindow(title);
     glutDisplayFunc(displayFrame);
     glutReshapeFunc(reshapeFrame);
-    glutSpecialFunc(routeSpecial);
+    glutSpecialFunc([](int key, int x, int y) { routeSpecial(key, x, y, shiftHeld()); });
     glutSpecialUpFunc(routeSpecialUp);
     glutKeyboardFunc([](unsigned char key, int x, int y) { routeKeyboard(key, x, y, shiftHeld()); });
     glutKeyboardUpFunc(routeKeyboardUp);

@@ -61,6 +61,7 @@ void deliverToTopmost(int button, int state, ViewPoint at) {
 bool overlayTookEvent() { return took; }
 
 void routeKeyboard(unsigned char key, int x, int y, bool shift) {
+    widgetRegistry.shiftHeld = shift;
     if (key == '\t') {
         took = true;
         tabPressed = true;
@@ -82,7 +83,8 @@ void routeKeyboardUp(unsigned char key, int x, int y) {
     if (keyboardUpHook) keyboardUpHook(key, x, y);
 }
 
-void routeSpecial(int key, int x, int y) {
+void routeSpecial(int key, int x, int y, bool shift) {
+    widgetRegistry.shiftHeld = shift;
     Widget* focused = focusedControl();
     took = focused != nullptr;
     if (focused) focused->onSpecialKey(key, x, y);

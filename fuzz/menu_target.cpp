@@ -1,6 +1,6 @@
-// Fuzz target: the demo's menu, made afresh for each input, under any sequence of keys and their releases, pointer
-// events, drags, reshapes, frames, hiding, showing, disabling, deleting and focusing, anchoring, panels that take the menu's
-// controls, hold each other, turn modal and go, under both sets of input rules switched at any moment, with
+// Fuzz target: the demo's menu, made afresh for each input, under any sequence of keys and their releases (with
+// Shift too), pointer events, drags, texts set and pasted, reshapes, frames, hiding, showing, disabling, deleting
+// and focusing, anchoring, panels that take the menu's controls, hold each other, turn modal and go, under both sets of input rules switched at any moment, with
 // callbacks that hide or delete controls while an event is routed; the registry's and the controls' invariants are
 // checked after every event.
 #include <GL/glut.h>
@@ -31,6 +31,7 @@
 #include "demo/menu.h"
 #include "demo/scene.h"
 #include "frame/callbacks.h"
+#include "platform/clipboard.h"
 #include "widgets/widget_registry.h"
 
 namespace {
@@ -182,6 +183,8 @@ void checkControls() {
     if (const TextInput* input = control<TextInput>(4)) {
         require(0 <= input->length && input->length <= input->maxLength - 1, "text input length within its buffer");
         require(input->text[static_cast<std::size_t>(input->length)] == 0, "text input text ends at its length");
+        require(0 <= input->caret() && input->caret() <= input->length, "the caret within the text");
+        require(0 <= input->selectionAnchor() && input->selectionAnchor() <= input->length, "the selection within the text");
     }
     if (const ListBox* list = control<ListBox>(5)) {
         require(withinItems(list->firstVisible, *list), "list box firstVisible within the items");
@@ -197,6 +200,15 @@ int nextPixel(InputReader& in) { return in.next<std::int16_t>(); }
 int nextSide(InputReader& in) { return in.next<std::uint16_t>() % 4097; }
 std::size_t nextControl(InputReader& in) { return in.next<std::uint8_t>() % menuSize; }
 
+// 22: a byte whose low bit chooses the name field or the clipboard and whose rest is the length, then the bytes.
+void setTextOrClipboard(InputReader& in) {
+    const std::uint8_t choice = in.next<std::uint8_t>();
+    std::string bytes;
+    for (int i = 0; i < choice / 2 && !in.empty(); ++i) bytes += static_cast<char>(in.next<std::uint8_t>());
+    if (choice & 1) return setClipboardText(bytes);  // not always UTF-8: a paste must cope
+    if (TextInput* input = control<TextInput>(4)) input->setText(bytes);
+}
+
 // 7: control byte, then a byte whose low two bits choose the reaction and whose rest the victim.
 void setPlan(InputReader& in) {
     const std::size_t i = nextControl(in);
@@ -211,10 +223,11 @@ void setPlan(InputReader& in) {
 // put in a panel, made if need be (panel byte, control byte, row height byte: 0 for add), 15 a panel made modal or
 // not, or hidden or shown (panel byte, a byte: bit 1 hides or shows, else bit 0 sets modal), 16 a panel deleted (panel byte), 17 the second panel put in the first, 18 a control anchored
 // (control byte, anchor byte, four floats), 19 the list's items changed (a byte: its low two bits remove the item
-// the rest names, clear, set that many items, or add one), 20 a control disabled or enabled (control byte); false
-// once frames run over the bound.
+// the rest names, clear, set that many items, or add one), 20 a control disabled or enabled (control byte), 21 a
+// special key with Shift held (int32), 22 the name field's text or the clipboard's set (a byte: its low bit chooses,
+// the rest is the length, then that many bytes); false once frames run over the bound.
 bool deliver(InputReader& in, int& frames) {
-    const int op = in.next<std::uint8_t>() % 21;
+    const int op = in.next<std::uint8_t>() % 23;
     switch (op) {
         case 0: routeKeyboard(in.next<std::uint8_t>(), 0, 0); break;
         case 1: routeSpecial(in.next<std::int32_t>(), 0, 0); break;
@@ -301,6 +314,8 @@ bool deliver(InputReader& in, int& frames) {
             if ((change & 3) == 3) list->addItem("added");
             break;
         }
+        case 21: routeSpecial(in.next<std::int32_t>(), 0, 0, true); break;
+        case 22: setTextOrClipboard(in); break;
         default: {
             const std::size_t i = nextControl(in);
             const auto anchor = static_cast<Anchor>(in.next<std::uint8_t>() % 9);

@@ -86,20 +86,33 @@ void reserve(GLenum mode, std::size_t size) {
 
 void append(const BatchCorner& corner) { corners[count++] = corner; }
 
+// A quad whose lower-left corner is on the pixel, `pixels` wide and `rows` high, its edges on pixel edges, over the
+// atlas's texels from uv[0], uv[1] at that corner to uv[2], uv[3] at the opposite one, modulated by the colour.
+void appendPixelQuad(RasterPixel corner, int pixels, int rows, const float* uv, const GLfloat* c) {
+    reserve(GL_QUADS, 4);
+    const float left = viewX(corner.x), right = viewX(corner.x + pixels);
+    const float bottom = viewY(corner.y), top = viewY(corner.y + rows);
+    append({left, bottom, -1, c[0], c[1], c[2], c[3], uv[0], uv[1]});  // counter-clockwise: back-face culling keeps it
+    append({right, bottom, -1, c[0], c[1], c[2], c[3], uv[2], uv[1]});
+    append({right, top, -1, c[0], c[1], c[2], c[3], uv[2], uv[3]});
+    append({left, top, -1, c[0], c[1], c[2], c[3], uv[0], uv[3]});
+}
+
 // A quad of opaque texels with its lower-left corner on the pixel: `cells` cells side by side showing the atlas's
 // texels from `texels`, each texel a textScale x textScale block, modulated by the colour.
 void appendTexels(RasterPixel corner, int cells, AtlasCell texels, const GLfloat* c) {
-    reserve(GL_QUADS, 4);
     const int side = 8 * textScale;
-    const float left = viewX(corner.x), right = viewX(corner.x + cells * side);
-    const float bottom = viewY(corner.y), top = viewY(corner.y + side);
-    const float u0 = static_cast<float>(texels.column) / atlasWidth;
-    const float u1 = static_cast<float>(texels.column + 8 * cells) / atlasWidth;
-    const float v0 = static_cast<float>(texels.row) / atlasHeight, v1 = static_cast<float>(texels.row + 8) / atlasHeight;
-    append({left, bottom, -1, c[0], c[1], c[2], c[3], u0, v0});  // counter-clockwise, so back-face culling keeps it
-    append({right, bottom, -1, c[0], c[1], c[2], c[3], u1, v0});
-    append({right, top, -1, c[0], c[1], c[2], c[3], u1, v1});
-    append({left, top, -1, c[0], c[1], c[2], c[3], u0, v1});
+    const float uv[4] = {static_cast<float>(texels.column) / atlasWidth, static_cast<float>(texels.row) / atlasHeight,
+                         static_cast<float>(texels.column + 8 * cells) / atlasWidth,
+                         static_cast<float>(texels.row + 8) / atlasHeight};
+    appendPixelQuad(corner, cells * side, side, uv, c);
+}
+
+// The middle of the white texel, which a box's or a bar's corners sample.
+void whiteTexel(float& s, float& t) {
+    const AtlasCell white = whiteAtlasCell();
+    s = (static_cast<float>(white.column) + 0.5f) / atlasWidth;
+    t = (static_cast<float>(white.row) + 0.5f) / atlasHeight;
 }
 
 const GLfloat white[4] = {1, 1, 1, 1};  // an icon keeps its texels
@@ -127,26 +140,38 @@ bool appendRun(const float* xs, float y, const char* bytes, int count) {
     return true;
 }
 
-// The image, green where lit, or (`format` GL_LUMINANCE) in the colour the red, green and blue scales give it.
-void drawImage(GLenum format, GLenum type, const void* pixels, const GLfloat* colour) {
+// The image, green where lit, or (`format` GL_LUMINANCE) in the colour the red, green and blue scales give it; an
+// inverted one in that colour where dark, through a negative scale and a bias.
+void drawImage(GLenum format, GLenum type, const void* pixels, const GLfloat* colour, bool inverted = false) {
     if (format == GL_GREEN) return glDrawPixels(8, 8, format, type, pixels);
     const GLenum scales[3] = {GL_RED_SCALE, GL_GREEN_SCALE, GL_BLUE_SCALE};
-    GLfloat before[3];
-    for (int i = 0; i < 3; ++i) glGetFloatv(scales[i], &before[i]), glPixelTransferf(scales[i], colour[i]);
+    const GLenum biases[3] = {GL_RED_BIAS, GL_GREEN_BIAS, GL_BLUE_BIAS};
+    GLfloat scaleBefore[3], biasBefore[3];
+    for (int i = 0; i < 3; ++i) {
+        glGetFloatv(scales[i], &scaleBefore[i]), glGetFloatv(biases[i], &biasBefore[i]);
+        glPixelTransferf(scales[i], inverted ? -colour[i] : colour[i]);
+        glPixelTransferf(biases[i], inverted ? colour[i] : 0);
+    }
     glDrawPixels(8, 8, format, type, pixels);
-    for (int i = 0; i < 3; ++i) glPixelTransferf(scales[i], before[i]);
+    for (int i = 0; i < 3; ++i) glPixelTransferf(scales[i], scaleBefore[i]), glPixelTransferf(biases[i], biasBefore[i]);
 }
 
 // One glDrawPixels at the raster position, each pixel zoomed to textScale x textScale; the zoom is given back.
-void drawPixelsAt(float x, float y, GLenum format, GLenum type, const void* pixels, const GLfloat* colour) {
+template <typename Draw>
+void drawZoomedAt(float x, float y, Draw draw) {
     glRasterPos4f(x, y, -1, 1);
-    if (textScale == 1) return drawImage(format, type, pixels, colour);
+    if (textScale == 1) return draw();
     GLfloat zoom[2];
     glGetFloatv(GL_ZOOM_X, &zoom[0]);
     glGetFloatv(GL_ZOOM_Y, &zoom[1]);
     glPixelZoom(static_cast<GLfloat>(textScale), static_cast<GLfloat>(textScale));
-    drawImage(format, type, pixels, colour);
+    draw();
     glPixelZoom(zoom[0], zoom[1]);
+}
+
+// The 8x8 image at the raster position, zoomed.
+void drawPixelsAt(float x, float y, GLenum format, GLenum type, const void* pixels, const GLfloat* colour, bool inverted = false) {
+    drawZoomedAt(x, y, [&] { drawImage(format, type, pixels, colour, inverted); });
 }
 
 // Glyphs in green draw the classic way, with GL_GREEN; in any other colour as luminance scaled to it.
@@ -180,9 +205,8 @@ void drawBatch() {
 
 // Whole primitives of `size` corners each, through the white texel, in parts that each fit in the batch.
 void appendPrimitives(GLenum mode, std::size_t size, const OverlayVertex* primitiveCorners, std::size_t cornerCount) {
-    const AtlasCell white = whiteAtlasCell();
-    const float s = (static_cast<float>(white.column) + 0.5f) / atlasWidth;
-    const float t = (static_cast<float>(white.row) + 0.5f) / atlasHeight;
+    float s = 0, t = 0;
+    whiteTexel(s, t);
     const std::size_t part = capacity / size * size;
     for (std::size_t first = 0; first + size <= cornerCount; first += part) {
         const std::size_t n = std::min(part, (cornerCount - first) / size * size);
@@ -214,21 +238,46 @@ void drawPrimitives(GLenum mode, std::size_t size, const OverlayVertex* primitiv
 
 CellPath& cellPath = path;
 
-void drawGlyphCell(float x, float y, char c) {
+void drawGlyphCell(float x, float y, char c, bool inverted) {
     const GLfloat* colour = textColour();
-    if (!overlayBatching()) return drawPixelsAt(x, y, isGreen(colour) ? GL_GREEN : GL_LUMINANCE, GL_FLOAT, glyphImage(c), colour);
-    appendCell(x, y, glyphAtlasCell(c), colour);
+    if (overlayBatching()) return appendCell(x, y, glyphAtlasCell(c, inverted), colour);
+    const GLenum format = isGreen(colour) && !inverted ? GL_GREEN : GL_LUMINANCE;
+    drawPixelsAt(x, y, format, GL_FLOAT, glyphImage(c), colour, inverted);
 }
 
-void drawGlyphLine(float x, float y, const char* chars, int count) {
+void drawGlyphLine(float x, float y, const char* chars, int count, int invertFrom, int invertTo) {
     float dx = 0;
     for (int first = 0; first < count; first += runLength) {
         const int length = std::min(runLength, count - first);
         float xs[runLength];
         for (int k = 0; k < length; ++k, dx += cellSize) xs[k] = x + dx;
-        if (length > 1 && overlayBatching() && appendRun(xs, y, chars + first, length)) continue;
-        for (int k = 0; k < length; ++k) drawGlyphCell(xs[k], y, chars[first + k]);
+        const bool plain = first + length <= invertFrom || invertTo <= first;
+        if (plain && length > 1 && overlayBatching() && appendRun(xs, y, chars + first, length)) continue;
+        for (int k = 0; k < length; ++k) {
+            const int i = first + k;
+            drawGlyphCell(xs[k], y, chars[i], invertFrom <= i && i < invertTo);
+        }
     }
+}
+
+float glyphLineCellX(float x, int k) {
+    float dx = 0;
+    for (int i = 0; i < k; ++i) dx += cellSize;
+    return x + dx;
+}
+
+void drawCaretBar(float x, float y, const float* colour) {
+    if (overlayBatching()) {
+        const RasterPixel corner = rasterPixel(x, y);
+        float s = 0, t = 0;
+        whiteTexel(s, t);
+        const float uv[4] = {s, t, s, t};
+        if (corner.valid) appendPixelQuad(corner, textScale, 8 * textScale, uv, colour);
+        return;
+    }
+    GLfloat column[8][4];
+    for (auto& texel : column) std::copy(colour, colour + 4, texel);
+    drawZoomedAt(x, y, [&column] { glDrawPixels(1, 8, GL_RGBA, GL_FLOAT, column); });
 }
 
 void drawIconCell(float x, float y, const unsigned char* pixels) {

@@ -11,9 +11,10 @@ namespace {
 
 constexpr int cellsPerRow = 16;  // the cell area's
 constexpr int stripsPerRow = (atlasWidth - 8 * cellsPerRow) / (8 * runLength);
-static_assert(runStrips == stripsPerRow * atlasHeight / 8, "the strips fill the atlas right of the cell area");
+constexpr int cellAreaHeight = 256;
+static_assert(runStrips == stripsPerRow * cellAreaHeight / 8, "the strips fill the atlas right of the cell area");
 constexpr int glyphCells = 256;
-constexpr int iconCells = cellsPerRow * atlasHeight / 8 - glyphCells - 1;
+constexpr int iconCells = cellsPerRow * cellAreaHeight / 8 - glyphCells - 1;
 constexpr int whiteCell = glyphCells + iconCells;  // the last cell
 
 GLuint texture = 0;                                   // the atlas, once built
@@ -24,11 +25,12 @@ int iconsUploaded = 0;                                // icon cells whose texels
 
 using CellTexels = std::array<GLubyte, 4 * 64>;
 
-// A glyph's opaque texels: white where lit, black elsewhere, so that the quad's colour is the text's.
-CellTexels texels(const float* image) {
+// A glyph's opaque texels: white where lit, black elsewhere (inverted: the other way round), so that the quad's
+// colour is the text's.
+CellTexels texels(const float* image, bool inverted = false) {
     CellTexels cell{};
     for (std::size_t i = 0; i < 64; ++i) {
-        const auto v = static_cast<GLubyte>(image[i] * 255);
+        const auto v = static_cast<GLubyte>((inverted ? 1 - image[i] : image[i]) * 255);
         cell[4 * i] = cell[4 * i + 1] = cell[4 * i + 2] = v;
         cell[4 * i + 3] = 255;
     }
@@ -43,6 +45,8 @@ CellTexels texels(const unsigned char* pixels) {
 }
 
 AtlasCell cellAt(int index) { return {index % cellsPerRow * 8, index / cellsPerRow * 8}; }
+
+AtlasCell invertedCellAt(int byte) { return {8 * cellsPerRow + byte % cellsPerRow * 8, cellAreaHeight + byte / cellsPerRow * 8}; }
 
 // Writes one cell's texels into the bound atlas, under GL's initial pixel-store and pixel-transfer state.
 void upload(AtlasCell cell, const CellTexels& cellTexels) {
@@ -72,7 +76,10 @@ void buildGlyphAtlas() {
 
 GLuint glyphAtlasTexture() { return texture; }
 
-AtlasCell glyphAtlasCell(char c) { return cellAt(static_cast<unsigned char>(c)); }
+AtlasCell glyphAtlasCell(char c, bool inverted) {
+    const int byte = static_cast<unsigned char>(c);
+    return inverted ? invertedCellAt(byte) : cellAt(byte);
+}
 
 AtlasCell whiteAtlasCell() { return cellAt(whiteCell); }
 
@@ -88,7 +95,11 @@ bool iconAtlasCell(const unsigned char* pixels, AtlasCell& cell) {
 void uploadChangedGlyphs() {
     if (glyphsCopied == glyphGeneration()) return;
     glyphsCopied = glyphGeneration();
-    for (int byte = 0; byte < glyphCells; ++byte) upload(cellAt(byte), texels(glyphImage(static_cast<char>(byte))));
+    for (int byte = 0; byte < glyphCells; ++byte) {
+        const float* image = glyphImage(static_cast<char>(byte));
+        upload(cellAt(byte), texels(image));
+        upload(invertedCellAt(byte), texels(image, true));
+    }
 }
 
 void uploadNewIcons() {

@@ -11,9 +11,9 @@ struct AtlasCell {
 };
 
 // The cell area's 16 columns of cells (16 rows of glyphs by byte value, then 16 rows of icon cells, the last one
-// white), then 7 columns of run strips, 32 rows of each.
+// white), then 7 columns of run strips, 32 rows of each; below them, the inverted glyphs by byte value, 16 a row.
 constexpr int atlasWidth = 1024;
-constexpr int atlasHeight = 256;
+constexpr int atlasHeight = 512;
 
 constexpr int runLength = 16;    // glyph cells a run strip holds
 constexpr int runStrips = 7 * 32;
@@ -24,8 +24,8 @@ void buildGlyphAtlas();
 // The atlas texture; 0 before the build.
 GLuint glyphAtlasTexture();
 
-// The cell that shows the byte c.
-AtlasCell glyphAtlasCell(char c);
+// The cell that shows the byte c: its glyph lit on dark, or inverted, dark on lit.
+AtlasCell glyphAtlasCell(char c, bool inverted = false);
 
 // A cell of white texels, which the boxes' quads sample.
 AtlasCell whiteAtlasCell();

@@ -2,6 +2,8 @@
 // Windows the clipboard's CF_UNICODETEXT.
 #include "clipboard.h"
 
+#include <optional>
+
 #ifdef _WIN32
 
 #include <windows.h>
@@ -67,9 +69,8 @@ HGLOBAL blockOf(const std::wstring& utf16) {
     return block;
 }
 
-}  // namespace
-
-std::string clipboardText() {
+// The system clipboard's text ("" when it holds none or cannot be opened).
+std::string systemText() {
     if (!OpenClipboard(glutWindow())) return "";
     const HANDLE block = GetClipboardData(CF_UNICODETEXT);
     const std::string text = block ? withLf(utf8OfBlock(block)) : "";
@@ -77,14 +78,19 @@ std::string clipboardText() {
     return text;
 }
 
-void setClipboardText(const std::string& utf8) {
+// Puts the text on the system clipboard; false when there is no window yet to put it under.
+bool setSystemText(const std::string& utf8) {
     const HWND window = glutWindow();
-    if (!window || !OpenClipboard(window)) return;
+    if (!window) return false;
+    if (!OpenClipboard(window)) return true;  // held open by another program: this copy is lost, as any other
     EmptyClipboard();
     const HGLOBAL block = blockOf(utf16Of(withCrLf(utf8)));
     if (block && !SetClipboardData(CF_UNICODETEXT, block)) GlobalFree(block);  // the clipboard owns it once set
     CloseClipboard();
+    return true;
 }
+
+}  // namespace
 
 // Windows answers other programs itself, from the data put on the clipboard.
 void serviceClipboard() {}
@@ -98,7 +104,6 @@ void serviceClipboard() {}
 
 #include <chrono>
 #include <cstdlib>
-#include <optional>
 
 namespace {
 
@@ -267,9 +272,8 @@ std::optional<std::string> convert(Atom target, Clock::time_point deadline) {
     return takeAnswer();
 }
 
-}  // namespace
-
-std::string clipboardText() {
+// The owner's text; "" when nobody owns CLIPBOARD, it does not answer in time, or there is no X server to reach.
+std::string systemText() {
     if (!connection()) return "";
     serviceClipboard();  // also drops the late answers of an earlier paste that gave up waiting
     const Window owner = XGetSelectionOwner(x.display, x.clipboard);
@@ -281,13 +285,17 @@ std::string clipboardText() {
     return text.value_or("");
 }
 
-void setClipboardText(const std::string& utf8) {
-    if (!connection()) return;
+// Takes CLIPBOARD for the text; false when there is no X server to reach.
+bool setSystemText(const std::string& utf8) {
+    if (!connection()) return false;
     ownText = utf8;
     XSetSelectionOwner(x.display, x.clipboard, x.window, CurrentTime);
     owning = XGetSelectionOwner(x.display, x.clipboard) == x.window;
     if (!owning) ownText.clear();
+    return true;
 }
+
+}  // namespace
 
 void serviceClipboard() {
     if (!x.display) return;
@@ -299,3 +307,17 @@ void serviceClipboard() {
 }
 
 #endif
+
+namespace {
+
+// What the program copied while no system clipboard could take it (no X server, no window yet): it pastes that.
+std::optional<std::string> localCopy;
+
+}  // namespace
+
+std::string clipboardText() { return localCopy ? *localCopy : systemText(); }
+
+void setClipboardText(const std::string& utf8) {
+    if (setSystemText(utf8)) localCopy.reset();
+    else localCopy = utf8;
+}

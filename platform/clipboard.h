@@ -5,10 +5,12 @@
 
 #include "../zvk_internal.h"
 
-// The system clipboard's text, as UTF-8; "" when it is empty, holds no text, or cannot be reached.
+// The system clipboard's text, as UTF-8; "" when it is empty, holds no text, or cannot be reached; the program's own
+// copy while it keeps one.
 ZVK_INTERNAL std::string clipboardText();
 
-// Puts UTF-8 text on the system clipboard, where other programs can read it.
+// Puts UTF-8 text on the system clipboard, where other programs can read it. Where no system clipboard can take it
+// (no X server to reach, no window yet), the program keeps the text and pastes it itself.
 ZVK_INTERNAL void setClipboardText(const std::string& utf8);
 
 // Answers other programs' requests for the text this program put on the clipboard; called from the frame's timer.

@@ -66,10 +66,11 @@ long allocationsDuring(int times, const std::function<void()>& step) {
 int sliderX = 0, sliderY = 0;
 
 // One frame of the running demo after input that must not allocate: as the focus goes round the controls, the key
-// is typed into the name field and the down arrow scrolls the list box (and the text view); the slider is pressed,
-// dragged and released.
+// is typed into the name field (after Shift+Left, which under the modern rules selects what the key replaces) and the down
+// arrow scrolls the list box (and the text view); the slider is pressed, dragged and released.
 void frameAfterInput() {
     routeKeyboard('\t', 0, 0);
+    routeSpecial(GLUT_KEY_LEFT, 0, 0, true);
     routeKeyboard('x', 0, 0);
     routeSpecial(GLUT_KEY_DOWN, 0, 0);
     routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, sliderX, sliderY);

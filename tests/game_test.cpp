@@ -1,13 +1,17 @@
 // The example game as a player meets it at two window sizes, under the modern input rules: the HUD in its corner,
 // the settings panel and its rows, Esc and F2, W A S D held or against typing, a click that focuses the name field,
-// the wheel, a drag of the slider, the quit dialog, the modal "Game over" dialog, shooting.
+// the name field's editing and its clipboard against another program, the wheel, a drag of the slider, the quit dialog, the modal "Game over" dialog, shooting.
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <set>
 #include <string>
+#include <thread>
+
+#include <zvk/text/cp1251.h>
 
 #include "demo_driver.h"
+#include "shell_output.h"
 
 namespace {
 
@@ -228,6 +232,63 @@ TEST_P(Game, TheStatusPanelShowsTheHealthSectorsThatGrowAndShrinkAndALogThatFoll
     const std::string frames = framesFromNow();
     EXPECT_EQ(frames.find("Sector 1\n"), std::string::npos) << "the first sector is lost";
     EXPECT_NE(frames.find("Sector 2\n"), std::string::npos);
+}
+
+TEST_P(Game, TheNameFieldEditsAtItsCaretAndEscReachesTheGameUnstored) {
+    click(layout.field());
+    game.type("Bob");
+    game.key("Home");
+    game.type("X");  // XBob
+    game.key("End");
+    game.key("BackSpace");  // XBo
+    game.key("Left");
+    game.key("Delete");  // XB
+    game.key("Return");
+    ASSERT_TRUE(game.waitForOutput("Name: XB\n"));
+    game.key("shift+Left");
+    game.type("ob");  // Xob
+    game.key("Return");
+    ASSERT_TRUE(game.waitForOutput("Name: Xob\n")) << "typing replaced the selected B";
+    game.key("shift+Home");
+    game.type("J");
+    game.key("ctrl+a");
+    game.type("Al");
+    game.key("Escape");  // the game's: it hides the settings
+    EXPECT_EQ(framesFromNow().find("Your name:"), std::string::npos);
+    game.key("Escape");
+    click({layout.field().x + 150, layout.field().y});  // past the text: the caret at its end
+    game.key("Return");
+    ASSERT_TRUE(game.waitForOutput("Name: Al\n")) << "Esc was not stored";
+    EXPECT_NE(framesFromNow().find(cp1251("Пилот: Al\n").str()), std::string::npos) << "the HUD's Russian text, made at run time";
+}
+
+// xclip, another program on the game's X server: it copies into the CLIPBOARD selection and reads it.
+void xclipCopies(const std::string& utf8) {
+    shellOutput("printf '" + utf8 + "' | xclip -selection clipboard -i >/dev/null 2>&1", [] {});
+}
+// What xclip reads, read again for up to 5 s until it is the expected text: the keys reach the game a moment later.
+std::string xclipReads(const std::string& expected) {
+    std::string text;
+    for (int tries = 0; tries < 50; ++tries, std::this_thread::sleep_for(100ms))
+        if ((text = shellOutput("xclip -selection clipboard -o -t UTF8_STRING", [] {})) == expected) break;
+    return text;
+}
+
+TEST_P(Game, TheNameFieldPastesWhatAnotherProgramCopiedAndCopiesForIt) {
+    xclipCopies("Ёж ✓\\nok");
+    click(layout.field());
+    game.key("ctrl+v");
+    game.key("Return");
+    ASSERT_TRUE(game.waitForOutput("Name: " + cp1251("Ёж ?ok").str() + "\n")) << "'?' for ✓, the line break dropped";
+    game.key("shift+Home");
+    game.key("ctrl+x");
+    game.type("Kim");
+    game.key("Return");
+    ASSERT_TRUE(game.waitForOutput("Name: Kim\n"));
+    EXPECT_EQ(xclipReads("Ёж ?ok"), "Ёж ?ok") << "the cut text, for another program";
+    game.key("ctrl+a");
+    game.key("ctrl+c");
+    EXPECT_EQ(xclipReads("Kim"), "Kim");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Game, testing::Values(WindowSize{800, 600}, WindowSize{1280, 720}),

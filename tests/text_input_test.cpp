@@ -1,15 +1,18 @@
-// The text field: typing into the fixed buffer, deleting, reporting on Enter, and the prompt, field and text.
+// The text field: typing into the fixed buffer, deleting, reporting on Enter, and the prompt, field and text; under
+// the modern rules its caret, selection and sideways scroll.
 #include <gtest/gtest.h>
 
-#include <GL/gl.h>
+#include <GL/glut.h>
 
 #include <array>
 #include <climits>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <zvk/frame/frame.h>
+#include <zvk/overlay/cell_path.h>
 #include <zvk/text/cp1251.h>
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/text_input.h>
@@ -17,6 +20,7 @@
 #include "gl_window.h"
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
+#include "widgets/clock.h"
 #include "widgets/widget_registry.h"
 
 namespace {
@@ -126,6 +130,108 @@ TEST_F(TextInputTest, TypedTextLiesOnABlackFieldOneCellInsideTheBottomCorners) {
 TEST_F(TextInputTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
     type(field, "Hi there");
     EXPECT_TRUE(drawKeepsColour(field, {600, 40}));  // the second leaves no room for a character
+}
+
+}  // namespace
+
+namespace {
+
+// Under the modern rules: the caret, the selection and the sideways scroll, on both cell paths, at a clock of the
+// test's own.
+long long now = 0;
+
+class TextEditorDrawingTest : public ToolkitTest {
+protected:
+    void SetUp() override {
+        reshapeFrame(800, 600);
+        setInputRules(InputRules::modern);
+        setClock([] { return now; });
+        now = 5000;
+        setFocus(&field);
+    }
+
+    // The cell of the field's column.
+    CellRows column(const Image& image, int k) const {
+        return image.cell(field.left + cellSize + static_cast<float>(k) * cellSize, field.bottom() + cellSize);
+    }
+
+    TextInput field{0.25f, 0.25f, 0.5f, 0.5f, "Name:", 20, nullptr};
+};
+
+// A cell with the caret's bar on its left column.
+CellRows withCaret(CellRows rows) {
+    for (int& row : rows) row |= 0x80;
+    return rows;
+}
+// A glyph's cell inverted, with or without the caret's bar (dark on an inverted cell).
+CellRows inverted(unsigned char byte, bool caret = false) {
+    CellRows rows = glyphRows(byte);
+    for (int& row : rows) row = ~row & (caret ? 0x7F : 0xFF);
+    return rows;
+}
+
+TEST_F(TextEditorDrawingTest, TheCaretBlinksInTimeOverTheTextAndShowsAtOnceWhenItMoves) {
+    for (CellPath path : {batchedCells, perCharacterCells}) {
+        cellPath = path;
+        field.setText("Hi");
+        const char* on = path == batchedCells ? "batched" : "per character";
+        struct Moment { long long after; CellRows caretCell; } moments[] = {
+            {0, withCaret(blackCell)}, {499, withCaret(blackCell)}, {500, blackCell}, {999, blackCell}, {1000, withCaret(blackCell)},
+        };
+        const long long since = now;
+        for (const Moment& m : moments) {
+            now = since + m.after;
+            const Image image = displayAndCapture();
+            EXPECT_EQ(column(image, 0), glyphH) << on << " at " << m.after;
+            EXPECT_EQ(column(image, 1), glyphI) << on << " at " << m.after;
+            EXPECT_EQ(column(image, 2), m.caretCell) << on << " at " << m.after;
+        }
+        now = since + 600;  // dark, until Left moves the caret onto the i
+        routeSpecial(GLUT_KEY_LEFT, 0, 0);
+        const Image moved = displayAndCapture();
+        EXPECT_EQ(column(moved, 1), withCaret(glyphI)) << on;
+        EXPECT_EQ(column(moved, 2), blackCell) << on;
+        setFocus(nullptr);
+        EXPECT_EQ(column(displayAndCapture(), 1), glyphI) << on << ": no caret without the focus";
+        setFocus(&field);
+    }
+}
+
+TEST_F(TextEditorDrawingTest, TheSelectionIsDrawnInvertedWithTheCaretDarkOnIt) {
+    for (CellPath path : {batchedCells, perCharacterCells}) {
+        cellPath = path;
+        const char* on = path == batchedCells ? "batched" : "per character";
+        field.setText("HiNi");
+        routeSpecial(GLUT_KEY_LEFT, 0, 0, true);
+        routeSpecial(GLUT_KEY_LEFT, 0, 0, true);  // "Ni" selected, the caret before the N
+        const Image image = displayAndCapture();
+        EXPECT_EQ(column(image, 0), glyphH) << on;
+        EXPECT_EQ(column(image, 1), glyphI) << on;
+        EXPECT_EQ(column(image, 2), inverted('N', true)) << on;
+        EXPECT_EQ(column(image, 3), inverted('i')) << on;
+        EXPECT_EQ(column(image, 4), blackCell) << on;
+    }
+}
+
+TEST_F(TextEditorDrawingTest, ALongTextScrollsSidewaysToKeepTheCaretInTheField) {
+    field.width = 7.5f * cellSize;  // a field of five cells and a half
+    field.setText("HiHiNiN");
+    struct View { std::vector<int> keys; const char* shown; int caretColumn; } views[] = {
+        {{}, "iNiN", 4},                          // the caret's cell after the text, the last of the field
+        {{GLUT_KEY_HOME}, "HiHiN", 0},
+        {{GLUT_KEY_END}, "iNiN", 4},
+        {{GLUT_KEY_LEFT, GLUT_KEY_LEFT}, "iNiN", 2},  // no scroll while the caret stays in view
+    };
+    for (const View& v : views) {
+        for (int key : v.keys) routeSpecial(key, 0, 0);
+        const Image image = displayAndCapture();
+        for (int k = 0; k < 5; ++k) {
+            const auto byte = static_cast<unsigned char>(k < static_cast<int>(std::strlen(v.shown)) ? v.shown[k] : ' ');
+            const CellRows plain = byte == ' ' ? blackCell : glyphRows(byte);
+            EXPECT_EQ(column(image, k), k == v.caretColumn ? withCaret(plain) : plain) << v.shown << " column " << k;
+        }
+        EXPECT_EQ(column(image, 5), translucentCell) << v.shown << ": nothing runs past the field";
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ struct RuleSet {
     bool hoverFollowsPointer;  // over no control, no control is highlighted
     bool shiftTabGoesBack;     // Shift+Tab moves the focus to the previous control
     bool listStartsUnchosen;   // a new list box has no selection, so nothing blinks until the player chooses
+    bool fieldsEdit;           // a text input edits at a caret, with a selection and the clipboard, storing no control byte
 };
 
 // The rules in force.

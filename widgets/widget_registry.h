@@ -38,6 +38,7 @@ struct WidgetRegistry {
     Position claim = widgets.end();        // modern rules: the first control registered while none had the focus
     Widget* captured = nullptr;            // modern rules: the control a press went to, until that button's release
     int captureButton = 0;                 // the button that pressed it
+    bool shiftHeld = false;                // whether Shift is held in the key being routed
     std::vector<Link> links;               // every panel's children, in the order of adding
     std::vector<const Widget*> modalPanels; // the panels set modal, shown or not
     std::vector<Modal> modals;             // the shown modal panels, the one on top last

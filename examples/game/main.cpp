@@ -1,7 +1,9 @@
 // An example game that embeds the toolkit under the modern input rules: its own world and projection, a HUD in the
-// window's top-left corner, a settings panel in the top-right one (F2 or Esc hides and shows it) with a check box, a
+// window's top-left corner with the pilot's name under it (a Russian text kept in UTF-8, as a game's text files
+// hold it, and converted when it changes), a settings panel in the top-right one (F2 or Esc hides and shows it) with a check box, a
 // choice and a disabled button, a status panel in the bottom-right one with the health, a list of sectors that
-// grows (E) and shrinks (R) and a log, a toast when a name is entered, a quit dialog over the panel that deletes
+// grows (E) and shrinks (R) and a log, a name field that edits at its caret with the clipboard, a toast when a name
+// is entered, a quit dialog over the panel that deletes
 // itself, a modal "Game over" dialog (G) whose OK button deletes it, W, A, S, D held to walk, and a left click that
 // the overlay did not take shoots.
 #include <GL/glut.h>
@@ -18,11 +20,15 @@ namespace {
 
 const unsigned char escapeKey = 27;
 const int toastTicks = 20;
+// The HUD's texts, in UTF-8.
+const std::string pilotText = "Пилот: ";
+const std::string noNameText = "без имени";
 
 // The game's state. The controls' callbacks capture what they use; GLUT's hooks, plain functions, reach it through
 // `game`.
 struct Game {
     Label* hud = nullptr;              // the tick counter in the top-left corner
+    Label* pilot = nullptr;            // the pilot's name under it
     Panel* settings = nullptr;         // the name, the levels, the volume and Quit, in rows
     Button* quit = nullptr;
     int ticks = 0;                     // timer ticks since start-up
@@ -47,6 +53,7 @@ void tick(int) {
 // A toast made while the player types: under the modern rules it leaves the keys with the name field.
 void saved(Game& state, const std::string& name) {
     std::printf("Name: %s\n", name.c_str());
+    state.pilot->caption = toWindows1251(pilotText) + name;
     state.toast = std::make_unique<Label>(0, 0, 0, 0, "Saved " + name);
     anchorTo(state.toast.get(), Anchor::bottom, 0, 1, 30, 2);
     state.toastUntil = state.ticks + toastTicks;
@@ -130,6 +137,8 @@ void createStatus(Game& state) {
 void createControls(Game& state) {
     state.hud = new Label(0, 0, 0, 0, "Tick 0");
     anchorTo(state.hud, Anchor::topLeft, 0, 0, 20, 2);
+    state.pilot = new Label(0, 0, 0, 0, toWindows1251(pilotText + noNameText));
+    anchorTo(state.pilot, Anchor::topLeft, 0, 2, 30, 2);
     state.settings = new Panel(0, 0, 0, 0, "Settings (F2)");
     anchorTo(state.settings, Anchor::topRight, 1, 1, 30, 45);
     state.settings->addRow(new TextInput(0, 0, 0, 0, "Your name:", 16, [&state](const std::string& text) { saved(state, text); }), 6);

@@ -7,6 +7,7 @@
 #include <zvk/widgets/registry.h>
 
 #include "toolkit_test.h"
+#include "widgets/clock.h"
 #include "widgets/widget_registry.h"
 
 void (*restoreTestWindow)() = nullptr;
@@ -27,6 +28,7 @@ void resetToolkit() {
     echoEnabled = true;
     setInputRules(InputRules::classic);
     setFontGlyphs(FontGlyphs::classic);
+    setClock(nullptr);
     if (restoreTestWindow) restoreTestWindow();
 }
 
