@@ -50,9 +50,9 @@ fi
 cmake -S . -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64.cmake" -DCMAKE_PREFIX_PATH="$deps" \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZVK_WERROR=ON >/dev/null
 cmake --build "$dir" -j "$jobs"
-# The Linux driver of the demo tests (a no-op when scripts/test.sh has just built it).
+# The Linux driver of the demo and game tests (a no-op when scripts/test.sh has just built it).
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZVK_WERROR=ON >/dev/null
-cmake --build build -j "$jobs" --target demo_test menu_test >/dev/null
+cmake --build build -j "$jobs" --target demo_test menu_test game_test >/dev/null
 
 # A private Wine prefix and X server. Unmanaged windows exit at once with no window manager; with the debugger
 # disabled a crash exits with status 5 instead of hanging or exiting with 0. Every program finds its DLLs beside
@@ -89,4 +89,10 @@ package=$(basename "$zip" .zip)
 (cd build && DEMO_UNDER_WINE="$scratch/$package/bin/zvk-demo.exe" LANG=ru_RU.UTF-8 \
    ctest --output-on-failure -R '^(Demo|Menu)\.' \
          -E '^Menu\.(AKeyWithNoWindows1251ByteDeliversNothing|ResizingToATinyWindowAndBackKeepsItRunning)$')
+# The example game's name field, edited in the Windows game at one window size (the game's other tests are the Linux
+# build's). Its paste from another program is left out: the game runs on an X server of its own, and Wine's bridge
+# between the Windows clipboard and the X selection lives in Wine's desktop process, on this script's server, where
+# clipboard_test checks it both ways.
+game=$PWD/$dir/bin/zvk-game.exe
+(cd build && GAME_UNDER_WINE="$game" LANG=ru_RU.UTF-8 ctest --output-on-failure -R '^Sizes/Game\.TheNameFieldEdits.*/800x600')
 echo "Windows package: $zip (unpack it and run $package/bin/zvk-demo.exe)"

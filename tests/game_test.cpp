@@ -264,7 +264,7 @@ TEST_P(Game, TheNameFieldEditsAtItsCaretAndEscReachesTheGameUnstored) {
 
 // xclip, another program on the game's X server: it copies into the CLIPBOARD selection and reads it.
 void xclipCopies(const std::string& utf8) {
-    shellOutput("printf '" + utf8 + "' | xclip -selection clipboard -i >/dev/null 2>&1", [] {});
+    shellOutput("printf '" + utf8 + "' | xclip -selection clipboard -i -t UTF8_STRING >/dev/null 2>&1", [] {});
 }
 // What xclip reads, read again for up to 5 s until it is the expected text: the keys reach the game a moment later.
 std::string xclipReads(const std::string& expected) {

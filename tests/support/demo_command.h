@@ -1,8 +1,8 @@
-// The command line that starts the demo: the Linux program as built, or the Windows one under Wine.
+// The command line that starts the demo or the game: the Linux program as built, or the Windows one under Wine.
 #pragma once
 
 #include <string>
 #include <vector>
 
-// With DEMO_UNDER_WINE naming a zvk-demo.exe, that program through wine64; otherwise the given Linux program.
-std::vector<std::string> demoCommand(const std::string& linuxProgram);
+// With the environment variable naming a Windows program, that program through wine64; otherwise the Linux one.
+std::vector<std::string> programCommand(const std::string& linuxProgram, const char* windowsVariable);

@@ -56,9 +56,11 @@ DemoDriver::DemoDriver(int width, int height, std::vector<std::string> environme
     // driver's memory from ours; the GL test programs check the toolkit for leaks instead.
     environment.push_back("LSAN_OPTIONS=detect_leaks=0");
 #endif
-    // The demo may be the Windows program under Wine (scripts/windows.sh); the game runs as built.
-    std::vector<std::string> command = &program == &demoProgram ? demoCommand(program.path) : std::vector<std::string>{program.path};
+    // Either may be the Windows program under Wine (scripts/windows.sh).
+    const bool demo = &program == &demoProgram;
+    std::vector<std::string> command = programCommand(program.path, demo ? "DEMO_UNDER_WINE" : "GAME_UNDER_WINE");
     underWine = command.front() != program.path;
+    textModeOutput = underWine && !demo;
     command.insert(command.end(), {"-geometry", std::to_string(width) + "x" + std::to_string(height) + "+0+0"});
     const Spawned spawned = spawnWithPipes(command, environment);
     pid = spawned.pid;
@@ -110,7 +112,10 @@ void DemoDriver::readInto(int fd, std::string& sink) {
     ssize_t got;
     while ((got = read(fd, buffer, sizeof buffer)) > 0) {
         const std::lock_guard<std::mutex> guard(lock);
+        const std::size_t from = sink.empty() ? 0 : sink.size() - 1;  // a CR may end the last piece
         sink.append(buffer, static_cast<size_t>(got));
+        if (!textModeOutput) continue;
+        for (std::size_t i = sink.find("\r\n", from); i != std::string::npos; i = sink.find("\r\n", i)) sink.erase(i, 1);
     }
     close(fd);
 }

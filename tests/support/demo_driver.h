@@ -72,6 +72,9 @@ private:
     WindowPixel pointer{-1, -1};  // where the last move put the pointer
     WindowPixel client{0, 0};     // the client area's corner in the X window (Wine's frame: +4+23)
     bool underWine = false;       // the Windows demo, in Wine's frame
+    // The game writes its output in Windows's text mode under Wine (the demo in binary mode): each CR LF is read as
+    // a line feed.
+    bool textModeOutput = false;
     pid_t pid = -1;
     int exitStatus = -1;
     std::mutex lock;
