@@ -117,6 +117,9 @@ TEST_P(Game, TabAndShiftTabWalkTheControlsThatTakeKeysAndAToastLeavesTheFocus) {
     game.key("Return");
     ASSERT_TRUE(game.waitForOutput("Name: q\n"));
     ASSERT_TRUE(game.waitForOutput("Saved q\n")) << "the toast, made while the field has the keys";
+    // Return's release is handled before Return comes again: freeglut, ignoring key repeats, takes a release that
+    // it handles while the key is down again for a repeat, and drops the next press, whichever key it is.
+    framesFromNow();
     game.key("Tab Return");  // the list box chooses its first row
     ASSERT_TRUE(game.waitForOutput("Level: Level 1\n"));
     game.key("shift+Tab");  // back to the name field
@@ -234,32 +237,33 @@ TEST_P(Game, TheStatusPanelShowsTheHealthSectorsThatGrowAndShrinkAndALogThatFoll
     EXPECT_NE(frames.find("Sector 2\n"), std::string::npos);
 }
 
+// No key comes twice in quick succession (freeglut, ignoring key repeats, may take the second press for a repeat).
 TEST_P(Game, TheNameFieldEditsAtItsCaretAndEscReachesTheGameUnstored) {
     click(layout.field());
-    game.type("Bob");
+    game.type("Tom");
     game.key("Home");
-    game.type("X");  // XBob
+    game.type("X");  // XTom
     game.key("End");
-    game.key("BackSpace");  // XBo
+    game.key("BackSpace");  // XTo
     game.key("Left");
-    game.key("Delete");  // XB
+    game.key("Delete");  // XT
     game.key("Return");
-    ASSERT_TRUE(game.waitForOutput("Name: XB\n"));
+    ASSERT_TRUE(game.waitForOutput("Name: XT\n"));
     game.key("shift+Left");
     game.type("ob");  // Xob
     game.key("Return");
-    ASSERT_TRUE(game.waitForOutput("Name: Xob\n")) << "typing replaced the selected B";
+    ASSERT_TRUE(game.waitForOutput("Name: Xob\n")) << "typing replaced the selected T";
     game.key("shift+Home");
     game.type("J");
     game.key("ctrl+a");
-    game.type("Al");
+    game.type("Ed");
     game.key("Escape");  // the game's: it hides the settings
     EXPECT_EQ(framesFromNow().find("Your name:"), std::string::npos);
     game.key("Escape");
     click({layout.field().x + 150, layout.field().y});  // past the text: the caret at its end
     game.key("Return");
-    ASSERT_TRUE(game.waitForOutput("Name: Al\n")) << "Esc was not stored";
-    EXPECT_NE(framesFromNow().find(cp1251("Пилот: Al\n").str()), std::string::npos) << "the HUD's Russian text, made at run time";
+    ASSERT_TRUE(game.waitForOutput("Name: Ed\n")) << "Esc was not stored";
+    EXPECT_NE(framesFromNow().find(cp1251("Пилот: Ed\n").str()), std::string::npos) << "the HUD's Russian text, made at run time";
 }
 
 // xclip, another program on the game's X server: it copies into the CLIPBOARD selection and reads it.
