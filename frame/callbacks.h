@@ -1,7 +1,9 @@
-// The GLUT callbacks that initFrame registers: the display pass, the timer, the reshape and the input routing.
+// The GLUT callbacks that initFrame registers: the display pass, the timer, the reshape and the input, each turned
+// into an input event for the controls and then handed to the application's hooks.
 #pragma once
 
 #include <zvk/view/view.h>
+#include <zvk/widgets/input.h>
 
 #include "../zvk_internal.h"
 
@@ -9,15 +11,18 @@ ZVK_INTERNAL void displayFrame();
 ZVK_INTERNAL void tickFrame(int value);
 ZVK_INTERNAL void reshapeFrame(int width, int height);
 
-// shift: whether Shift is held, which GLUT tells only inside its callbacks (Shift+Tab goes back, Shift+Left selects).
-ZVK_INTERNAL void routeKeyboard(unsigned char key, int x, int y, bool shift = false);
+// The modifier keys GLUT reports inside its keyboard, special-key and mouse callbacks.
+Modifiers heldModifiers();
+
 // A Tab release whose press never came is a Shift+Tab, as freeglut delivers it on X11.
-ZVK_INTERNAL void routeKeyboardUp(unsigned char key, int x, int y);
-ZVK_INTERNAL void routeSpecial(int key, int x, int y, bool shift = false);
-ZVK_INTERNAL void routeSpecialUp(int key, int x, int y);
-ZVK_INTERNAL void routeMouse(int button, int state, int px, int py);
+ZVK_INTERNAL void routeKeyboard(unsigned char key, int x, int y, Modifiers modifiers = {});
+ZVK_INTERNAL void routeKeyboardUp(unsigned char key, int x, int y, Modifiers modifiers = {});
+ZVK_INTERNAL void routeSpecial(int key, int x, int y, Modifiers modifiers = {});
+ZVK_INTERNAL void routeSpecialUp(int key, int x, int y, Modifiers modifiers = {});
+ZVK_INTERNAL void routeMouse(int button, int state, int px, int py, Modifiers modifiers = {});
 ZVK_INTERNAL void routeMotion(int px, int py);
 ZVK_INTERNAL void routePassiveMotion(int px, int py);
 
-// A press or release of a mouse button (not the wheel) at a view point, delivered to the controls as routeMouse does.
-ZVK_INTERNAL void deliverMouse(int button, int state, ViewPoint at);
+// A press or release of a mouse button (not the wheel) at a view point, delivered to the controls as routeMouse
+// does, without the mouse hook.
+ZVK_INTERNAL void deliverMouse(int button, int state, ViewPoint at, int px = 0, int py = 0, Modifiers modifiers = {});

@@ -1,25 +1,12 @@
-// The display pass: the whole window cleared, the scene, the controls' update and then their drawing in one
-// overlay pass, and the swap.
+// The display pass: the whole window cleared, the scene, the controls over it, and the swap.
 #include <GL/glut.h>
 #include <zvk/frame/frame.h>
-#include <zvk/widgets/style.h>
-#include <zvk/widgets/widget.h>
+#include <zvk/widgets/registry.h>
 
 #include "../overlay/gl_procs.h"
-#include "../overlay/pass.h"
-#include "../view/view_setup.h"
-#include "../widgets/widget_registry.h"
 #include "callbacks.h"
 
 namespace {
-
-// The colour a control starts from, in its style: the highlight's for the highlighted one, the dimmed one for a
-// disabled one, else its box's.
-const GLfloat* colourOf(const Widget& widget) {
-    const Style& style = styleOf(&widget);
-    if (&widget == widgetRegistry.hovered) return style.highlight;
-    return isEnabled(&widget) ? style.box : style.dimmed;
-}
 
 // Clears the whole window, colour, depth and stencil, whatever the scene left at the end of the last frame: the
 // write masks, the scissor test and the draw buffer that a clear obeys are set for it and given back.
@@ -46,16 +33,6 @@ void clearWindow() {
     glColorMask(colourMask[0], colourMask[1], colourMask[2], colourMask[3]);
 }
 
-// Every shown control in registration order, over whatever state the scene left, which is given back afterwards.
-void drawOverlay() {
-    placeControls();
-    forEachShownControl([](Widget& widget) { widget.update(); });
-    OverlayPass pass(viewProjection(), windowWidth, windowHeight);
-    forEachShownControl([&pass](Widget& widget) {
-        pass.drawControl(colourOf(widget), widget.drawsThroughBatch(), [&widget] { widget.draw(); });
-    });
-}
-
 }  // namespace
 
 void displayFrame() {
@@ -63,7 +40,7 @@ void displayFrame() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     if (displayHook) displayHook();
-    drawOverlay();
+    drawControls();
     if (swapHook) swapHook();
     glutSwapBuffers();
 }

@@ -11,7 +11,6 @@
 #include "../platform/platform.h"
 #include "../text/font.h"
 #include "../view/view_setup.h"
-#include "../widgets/widget_registry.h"
 #include "callbacks.h"
 
 namespace {
@@ -31,9 +30,6 @@ struct FrameState {
     void (*passiveMotionHook)(int, int) = nullptr;
     void (*swapHook)() = nullptr;
 } frameState;
-
-// Inside a keyboard callback: whether Shift is held.
-bool shiftHeld() { return (glutGetModifiers() & GLUT_ACTIVE_SHIFT) != 0; }
 
 }  // namespace
 
@@ -58,12 +54,12 @@ void initFrame(const char* title, int* argc, char** argv) {
     glutCreateWindow(title);
     glutDisplayFunc(displayFrame);
     glutReshapeFunc(reshapeFrame);
-    glutSpecialFunc([](int key, int x, int y) { routeSpecial(key, x, y, shiftHeld()); });
-    glutSpecialUpFunc(routeSpecialUp);
-    glutKeyboardFunc([](unsigned char key, int x, int y) { routeKeyboard(key, x, y, shiftHeld()); });
-    glutKeyboardUpFunc(routeKeyboardUp);
+    glutSpecialFunc([](int key, int x, int y) { routeSpecial(key, x, y, heldModifiers()); });
+    glutSpecialUpFunc([](int key, int x, int y) { routeSpecialUp(key, x, y, heldModifiers()); });
+    glutKeyboardFunc([](unsigned char key, int x, int y) { routeKeyboard(key, x, y, heldModifiers()); });
+    glutKeyboardUpFunc([](unsigned char key, int x, int y) { routeKeyboardUp(key, x, y, heldModifiers()); });
     glutTimerFunc(static_cast<unsigned>(timerPeriod), tickFrame, 0);
-    glutMouseFunc(routeMouse);
+    glutMouseFunc([](int button, int state, int x, int y) { routeMouse(button, state, x, y, heldModifiers()); });
     glutMotionFunc(routeMotion);
     glutPassiveMotionFunc(routePassiveMotion);
     glEnable(GL_DEPTH_TEST);
@@ -103,6 +99,5 @@ void reshapeFrame(int width, int height) {
     glMatrixMode(GL_PROJECTION);
     glLoadMatrixf(viewProjection());
     glMatrixMode(GL_MODELVIEW);
-    placeControls();
     if (reshapeHook) reshapeHook(windowWidth, windowHeight);
 }

@@ -32,6 +32,7 @@
 #include "demo/scene.h"
 #include "frame/callbacks.h"
 #include "platform/clipboard.h"
+#include "widgets/input.h"
 #include "widgets/widget_registry.h"
 
 namespace {
@@ -126,7 +127,7 @@ void startMenu() {
     reshapeFrame(800, 600);
     createMenu();
     std::size_t i = 0;
-    for (Widget* widget : widgetRegistry.widgets) menu[i++] = dynamic_cast<Label*>(widget);
+    for (Widget* widget : drawingOrder()) menu[i++] = dynamic_cast<Label*>(widget);
     require(i == menuSize && findControl<TextView>() == menu[3], "the menu's controls in their order");
     control<Button>(0)->pressCallback = pressed<0>;
     control<Button>(1)->pressCallback = pressed<1>;
@@ -137,7 +138,7 @@ void startMenu() {
 }
 
 void deleteMenu() {
-    while (!widgetRegistry.widgets.empty()) delete widgetRegistry.widgets.front();
+    while (!drawingOrder().empty()) delete drawingOrder().front();
     menu.fill(nullptr);
     panels.fill(nullptr);
     owner.fill(-1);
@@ -150,31 +151,28 @@ bool withinItems(unsigned index, const ListBox& list) {
 }
 
 void checkRegistry() {
-    const WidgetRegistry& r = widgetRegistry;
-    require(r.walking == 0, "every walk over the controls has ended");
-    require(r.widgets.size() == r.count, "no removed control left in the registry");
-    require(r.focus == r.widgets.end() || isShown(*r.focus), "the focus is on a shown control or nowhere");
-    require(inputRules() == InputRules::classic || r.focus == r.widgets.end() || (*r.focus)->takesKeys(),
+    const DrawingOrder& order = drawingOrder();
+    const InputState& input = inputState();
+    require(order.size() == controlCount(), "every walk over the controls has ended, no removed control left");
+    require(!input.focus || isShown(input.focus), "the focus is on a shown control or nowhere");
+    require(inputRules() == InputRules::classic || !input.focus || input.focus->takesKeys(),
             "under the modern rules the focus is on a control that takes keys");
-    require(!r.captured || isShown(r.captured), "the pointer is held by a shown control or by none");
-    bool capturedRegistered = !r.captured;
-    for (Widget* widget : r.widgets) capturedRegistered |= widget == r.captured;
-    require(capturedRegistered, "the pointer is held by a registered control");
-    require(!r.hovered || isShown(r.hovered), "the highlight is on a shown control or nowhere");
-    for (Widget* widget : r.widgets) require(widget != nullptr, "no null slot outside a walk");
-    require(r.focus == r.widgets.end() || reachable(*r.focus), "the focus is inside the modal panel on top, if any");
-    require(!r.hovered || reachable(r.hovered), "the highlight is inside the modal panel on top, if any");
-    for (const Link& link : r.links) {
-        const auto child = std::find(r.widgets.begin(), r.widgets.end(), link.child);
-        const auto panel = std::find(r.widgets.begin(), r.widgets.end(), link.panel);
-        require(child != r.widgets.end() && panel != r.widgets.end(), "a panel and its child are both registered");
-        require(std::distance(r.widgets.begin(), panel) < std::distance(r.widgets.begin(), child),
+    require(!input.captured || isShown(input.captured), "the pointer is held by a shown control or by none");
+    for (const Widget* held : {input.focus, input.captured, input.hovered, input.claim})
+        require(!held || std::find(order.begin(), order.end(), held) != order.end(), "input rests on registered controls");
+    require(!input.hovered || isShown(input.hovered), "the highlight is on a shown control or nowhere");
+    for (Widget* widget : order) require(widget != nullptr, "no null slot outside a walk");
+    require(!input.focus || reachable(input.focus), "the focus is inside the modal panel on top, if any");
+    require(!input.hovered || reachable(input.hovered), "the highlight is inside the modal panel on top, if any");
+    for (Widget* widget : order) {
+        const Widget* panel = parentOf(widget);
+        if (!panel) continue;
+        const auto at = std::find(order.begin(), order.end(), panel);
+        require(at != order.end(), "a panel and its child are both registered");
+        require(std::distance(order.begin(), at) < std::distance(order.begin(), std::find(order.begin(), order.end(), widget)),
                 "a child draws after its panel");
-    }
-    for (const Widget* hidden : r.hidden) {
-        bool registered = false;
-        for (Widget* widget : r.widgets) registered |= widget == hidden;
-        require(registered, "only registered controls are marked hidden");
+        const std::vector<Widget*>& siblings = recordOf(panel)->children;
+        require(std::count(siblings.begin(), siblings.end(), widget) == 1, "a child is once among its panel's children");
     }
 }
 
@@ -314,7 +312,7 @@ bool deliver(InputReader& in, int& frames) {
             if ((change & 3) == 3) list->addItem("added");
             break;
         }
-        case 21: routeSpecial(in.next<std::int32_t>(), 0, 0, true); break;
+        case 21: routeSpecial(in.next<std::int32_t>(), 0, 0, {true}); break;
         case 22: setTextOrClipboard(in); break;
         default: {
             const std::size_t i = nextControl(in);

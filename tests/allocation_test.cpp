@@ -70,7 +70,7 @@ int sliderX = 0, sliderY = 0;
 // arrow scrolls the list box (and the text view); the slider is pressed, dragged and released.
 void frameAfterInput() {
     routeKeyboard('\t', 0, 0);
-    routeSpecial(GLUT_KEY_LEFT, 0, 0, true);
+    routeSpecial(GLUT_KEY_LEFT, 0, 0, {true});
     routeKeyboard('x', 0, 0);
     routeSpecial(GLUT_KEY_DOWN, 0, 0);
     routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, sliderX, sliderY);

@@ -13,6 +13,7 @@
 #include "gl_window.h"
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
+#include "widgets/input.h"
 #include "widgets/widget_registry.h"
 
 namespace {
@@ -159,7 +160,7 @@ TEST_F(Frame, TheClearClearsTheWholeWindowWhateverTheSceneLeft) {
 TEST_F(Frame, EveryControlStartsGreenAndOnlyTheHoveredOneYellow) {
     Box a(0, 0, 0.2f, 0.2f), b(0.5f, 0, 0.2f, 0.2f);
     displayAndCapture();
-    widgetRegistry.hovered = &b;
+    setHovered(&b);
     displayAndCapture();
     const Colour green{0, 1, 0, 0.5f}, yellow{1, 1, 0, 0.5f};
     EXPECT_EQ(a.given, (std::vector<Colour>{green, green}));

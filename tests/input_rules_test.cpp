@@ -19,6 +19,7 @@
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
 #include "view/view_setup.h"
+#include "widgets/input.h"
 #include "widgets/widget_registry.h"
 
 namespace {
@@ -89,7 +90,7 @@ protected:
                     break;
                 case Event::backTab: routeKeyboardUp('\t', 0, 0); break;  // X11 delivers only the release
                 case Event::backTabWithPress:  // as Windows delivers it
-                    routeKeyboard('\t', 0, 0, true);
+                    routeKeyboard('\t', 0, 0, {true});
                     routeKeyboardUp('\t', 0, 0);
                     break;
                 case Event::create: controls.push_back(std::make_unique<Button>(0.8f, 0, 0.2f, 0.1f, "Toast", nullptr)); break;
@@ -165,12 +166,12 @@ TEST_F(InputRulesTest, OneTableOfBothSetsOfRules) {
         makeScreen(k.rules);
         run(k.events);
         EXPECT_EQ(nameOf(focusedControl()), k.focus) << k.what;
-        EXPECT_EQ(nameOf(widgetRegistry.hovered), k.hovered) << k.what;
+        EXPECT_EQ(nameOf(hoveredControl()), k.hovered) << k.what;
         EXPECT_EQ(log(), k.log) << k.what;
         const auto* field = dynamic_cast<const TextInput*>(controls[3].get());
         EXPECT_EQ(std::string(field->text.get()), k.text) << k.what;
         controls.clear();
-        widgetRegistry.hovered = nullptr;
+        setHovered(nullptr);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "gl_window.h"
 #include "demo/menu.h"
 #include "frame/callbacks.h"
+#include "widgets/input.h"
 #include "widgets/widget_registry.h"
 
 namespace {
@@ -231,7 +232,7 @@ protected:
         redProgram = makeRedProgram();
         glClearColor(0, 0, 0.25f, 1);
         createMenu();  // every kind of control the overlay draws: boxes, text, black areas, icons, a line
-        widgetRegistry.hovered = widgetRegistry.widgets.front();
+        setHovered(drawingOrder().front());
         routeKeyboard('7', 0, 0);  // the first control has the focus; a button takes no text
         displayHook = [] {
             if (!current) return;

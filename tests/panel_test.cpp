@@ -20,6 +20,7 @@
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
 #include "view/view_setup.h"
+#include "widgets/input.h"
 #include "widgets/widget_registry.h"
 
 namespace {
@@ -40,9 +41,9 @@ protected:
     void SetUp() override { resizeView(800, 600); }
 
     // The controls in drawing order, by caption.
-    static std::vector<std::string> drawingOrder() {
+    static std::vector<std::string> captions() {
         std::vector<std::string> order;
-        for (Widget* widget : widgetRegistry.widgets) order.push_back(dynamic_cast<Label*>(widget)->caption);
+        for (Widget* widget : ::drawingOrder()) order.push_back(dynamic_cast<Label*>(widget)->caption);
         return order;
     }
     static void press(int px, int py) {
@@ -73,13 +74,12 @@ TEST_F(PanelTest, ChildrenArePlacedInTheInnerAreaAndInRowsThatFollowTheFont) {
     EXPECT_FLOAT_EQ(first->width, inner.width);
     EXPECT_FLOAT_EQ(second->top, inner.top - 3 * c) << "one cell between rows";
     setTextScale(2);
-    placeControls();
     EXPECT_FLOAT_EQ(second->top, panel->innerArea().top - 3 * cellSize) << "the rows follow the text scale";
     EXPECT_FLOAT_EQ(second->height, 3 * cellSize);
     EXPECT_THROW(panel->addRow(new Label(0, 0, 0, 0, "Bad"), -1), const char*);
     delete panel;
-    EXPECT_EQ(widgetRegistry.count, 1u) << "only the control refused as a row is left";
-    delete widgetRegistry.widgets.front();
+    EXPECT_EQ(controlCount(), 1u) << "only the control refused as a row is left";
+    delete ::drawingOrder().front();
 }
 
 TEST_F(PanelTest, ChildrenDrawOverThePanelInTheOrderOfAddingAndPanelsHoldPanels) {
@@ -91,15 +91,15 @@ TEST_F(PanelTest, ChildrenDrawOverThePanelInTheOrderOfAddingAndPanelsHoldPanels)
     inner->add(late);
     outer->add(early);
     new Label(0, 0, 0.1f, 0.1f, "After");
-    EXPECT_EQ(drawingOrder(), (std::vector<std::string>{"Outer", "Inner", "Late", "Early", "After"}));
+    EXPECT_EQ(captions(), (std::vector<std::string>{"Outer", "Inner", "Late", "Early", "After"}));
     EXPECT_THROW(inner->add(outer), const char*) << "a panel inside its own child";
     setShown(outer, false);
     EXPECT_FALSE(isShown(late)) << "hidden with the panel it lies in";
     setShown(outer, true);
     EXPECT_TRUE(isShown(late));
     delete outer;
-    EXPECT_EQ(drawingOrder(), (std::vector<std::string>{"After"}));
-    delete widgetRegistry.widgets.front();
+    EXPECT_EQ(captions(), (std::vector<std::string>{"After"}));
+    delete ::drawingOrder().front();
 }
 
 TEST_F(PanelTest, AChildsCallbackDeletesItsPanelOrItselfAndHidingAPanelMovesTheFocusOut) {
@@ -116,11 +116,10 @@ TEST_F(PanelTest, AChildsCallbackDeletesItsPanelOrItselfAndHidingAPanelMovesTheF
     setShown(panel, false);
     EXPECT_EQ(focusedControl(), outside) << "the focus leaves the hidden panel";
     setShown(panel, true);
-    placeControls();
     const ViewPoint centre{ok->left + ok->width / 2, ok->top - ok->height / 2};
     press(static_cast<int>(400 + 300 * centre.x), static_cast<int>(300 - 300 * centre.y));
     EXPECT_EQ(log, (std::vector<std::string>{"OK", "Cancel deleted"}));
-    EXPECT_EQ(widgetRegistry.count, 1u) << "the panel and both children are gone";
+    EXPECT_EQ(controlCount(), 1u) << "the panel and both children are gone";
     delete outside;
 }
 
@@ -144,18 +143,18 @@ TEST_F(PanelTest, UnderAModalPanelNoOtherControlIsHitHoveredOrFocused) {
         EXPECT_TRUE(tookOutside) << "the game must not shoot through the dialog";
         EXPECT_EQ(focusedControl(), ok) << "a press outside the dialog leaves its focus";
         routePassiveMotion(110, 50);
-        EXPECT_EQ(widgetRegistry.hovered, nullptr);
+        EXPECT_EQ(hoveredControl(), nullptr);
         routeKeyboard('\t', 0, 0);
         EXPECT_EQ(focusedControl(), again) << "Tab stays inside the dialog";
         routeKeyboard(' ', 0, 0);
         EXPECT_EQ(log, (std::vector<std::string>{"Again"})) << "only the dialog's control took the press and the key";
         new Label(0.9f, 0.9f, 0.1f, 0.1f, "Toast");  // away from the presses
-        EXPECT_EQ(drawingOrder().back(), "Again") << "the dialog stays on top of a control made after it";
+        EXPECT_EQ(captions().back(), "Again") << "the dialog stays on top of a control made after it";
         setShown(dialog, false);
         EXPECT_EQ(focusedControl(), behind) << "the focus goes back";
         press(110, 50);
         EXPECT_EQ(log.back(), "Behind");
-        while (!widgetRegistry.widgets.empty()) delete widgetRegistry.widgets.front();
+        while (!::drawingOrder().empty()) delete ::drawingOrder().front();
         mouseHook = nullptr;
     }
 }
@@ -190,7 +189,6 @@ TEST_F(PanelTest, AnchorToRejectsWhatItCannotPlaceAndLeavesTheControl) {
     anchorTo(&label, Anchor::topLeft, 1, 1, 4, 2);
     EXPECT_FLOAT_EQ(label.left, -4.0f / 3 + cellSize);
     resizeView(600, 800);
-    placeControls();
     EXPECT_FLOAT_EQ(label.top, 4.0f / 3 - cellSize) << "the place follows a reshape";
 }
 

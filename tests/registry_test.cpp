@@ -20,6 +20,7 @@
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
 #include "view/view_setup.h"
+#include "widgets/input.h"
 #include "widgets/widget_registry.h"
 
 namespace {
@@ -53,7 +54,7 @@ protected:
         };
         passiveMotionHook = [](int x, int y) { events.push_back("hook motion " + std::to_string(x) + "," + std::to_string(y)); };
     }
-    static Widget* focused() { return *widgetRegistry.focus; }
+    static Widget* focused() { return focusedControl(); }
 };
 
 TEST_F(Routing, PixelsMapToViewUnitsAroundTheCentre) {
@@ -86,7 +87,7 @@ TEST_F(Routing, ADisabledControlGetsNoMouseKeysHoverOrTabAndPassesTheFocusOn) {
         routePassiveMotion(300, 300);
         routeKeyboard('\t', 0, 0);
         routeKeyboard('x', 0, 0);
-        EXPECT_NE(widgetRegistry.hovered, &a);
+        EXPECT_NE(hoveredControl(), &a);
         EXPECT_EQ(focusedControl(), &b) << "Tab passes it by";
         EXPECT_EQ(events, (std::vector<std::string>{"B key 120", "hook key 120"}));
         setShown(&a, false);
@@ -101,11 +102,11 @@ TEST_F(Routing, ADisabledControlGetsNoMouseKeysHoverOrTabAndPassesTheFocusOn) {
 TEST_F(Routing, TabCyclesInRegistrationOrderAndHighlights) {
     Probe a("A", 0, 0, 0.1f, 0.1f), b("B", 0.2f, 0, 0.1f, 0.1f), c("C", 0.4f, 0, 0.1f, 0.1f);
     EXPECT_EQ(focused(), &a);
-    EXPECT_EQ(widgetRegistry.hovered, nullptr);
+    EXPECT_EQ(hoveredControl(), nullptr);
     for (Widget* expected : {static_cast<Widget*>(&b), static_cast<Widget*>(&c), static_cast<Widget*>(&a)}) {
         routeKeyboard('\t', 0, 0);
         EXPECT_EQ(focused(), expected);
-        EXPECT_EQ(widgetRegistry.hovered, expected);
+        EXPECT_EQ(hoveredControl(), expected);
     }
     routeKeyboard('\t', 0, 0);
     routeKeyboard('\t', 0, 0);
@@ -118,7 +119,7 @@ TEST_F(Routing, TabWithOneControlKeepsItFocusedAndHighlightsIt) {
     Probe a("A", 0, 0, 0.1f, 0.1f);
     routeKeyboard('\t', 0, 0);
     EXPECT_EQ(focused(), &a);
-    EXPECT_EQ(widgetRegistry.hovered, &a);
+    EXPECT_EQ(hoveredControl(), &a);
 }
 
 TEST_F(Routing, KeysReachTheFocusedControlThenTheHook) {
@@ -137,7 +138,7 @@ TEST_F(Routing, KeysWithoutControlsReachOnlyTheHooks) {
     routeMouse(0, 0, 400, 300);
     routePassiveMotion(400, 300);
     EXPECT_EQ(events, (std::vector<std::string>{"hook key 13", "hook special 1", "hook mouse 00 400,300", "hook motion 400,300"}));
-    EXPECT_EQ(widgetRegistry.hovered, nullptr);
+    EXPECT_EQ(hoveredControl(), nullptr);
 }
 
 TEST_F(Routing, MouseReachesEveryControlUnderThePointerInOrder) {
@@ -145,24 +146,24 @@ TEST_F(Routing, MouseReachesEveryControlUnderThePointerInOrder) {
     Probe a("A", 0, 0, 0.5f, 1), b("B", 0, 0, 1, 0.5f), c("C", 0.9f, 0.9f, 0.1f, 0.1f);
     routeKeyboard('\t', 0, 0);
     const Widget* focus = focused();
-    const Widget* hovered = widgetRegistry.hovered;
+    const Widget* hovered = hoveredControl();
     routeMouse(2, 0, 300, 200);  // inside both A and B
     routeMouse(2, 1, 300, 200);
     routeMouse(0, 0, 400, 300);  // the centre: on both A's right edge and B's bottom edge
     routeMouse(1, 0, 50, 50);    // left of the square: nothing
     EXPECT_EQ(events, (std::vector<std::string>{"A mouse 20", "B mouse 20", "A mouse 21", "B mouse 21", "A mouse 00", "B mouse 00"}));
     EXPECT_EQ(focused(), focus);
-    EXPECT_EQ(widgetRegistry.hovered, hovered);
+    EXPECT_EQ(hoveredControl(), hovered);
 }
 
 TEST_F(Routing, PassiveMotionHighlightsTheLastControlUnderThePointerAndKeepsIt) {
     Probe a("A", 0, 0, 0.5f, 1), b("B", 0, 0, 1, 0.5f);
     routePassiveMotion(200, 500);  // A only
-    EXPECT_EQ(widgetRegistry.hovered, &a);
+    EXPECT_EQ(hoveredControl(), &a);
     routePassiveMotion(300, 200);  // the overlap: the later control wins
-    EXPECT_EQ(widgetRegistry.hovered, &b);
+    EXPECT_EQ(hoveredControl(), &b);
     routePassiveMotion(50, 50);  // empty space keeps the highlight
-    EXPECT_EQ(widgetRegistry.hovered, &b);
+    EXPECT_EQ(hoveredControl(), &b);
     EXPECT_EQ(focused(), &a);
 }
 
@@ -174,7 +175,7 @@ TEST_F(Routing, AOnePixelShortSideReachesNoControl) {
         routePassiveMotion(0, 0);
     }
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(widgetRegistry.hovered, nullptr);
+    EXPECT_EQ(hoveredControl(), nullptr);
 }
 
 TEST_F(Routing, AWheelNotchScrollsTheTopControlOnItsPressAndNeverClicks) {
@@ -202,7 +203,7 @@ TEST_F(Routing, AHiddenControlIsNotHitHoveredTabbedToOrGivenKeys) {
     EXPECT_FALSE(isShown(&b));
     routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 600, 300);
     routePassiveMotion(600, 300);
-    EXPECT_EQ(widgetRegistry.hovered, nullptr);
+    EXPECT_EQ(hoveredControl(), nullptr);
     EXPECT_EQ(controlAt(600, 300), nullptr);
     routeKeyboard('\t', 0, 0);
     EXPECT_EQ(focused(), &c) << "Tab skips the hidden control";
@@ -220,7 +221,7 @@ TEST_F(Routing, HidingTheFocusedOrHoveredControlPassesTheFocusOnAndDropsTheHighl
     routePassiveMotion(200, 300);
     setShown(&a, false);
     EXPECT_EQ(focused(), &b);
-    EXPECT_EQ(widgetRegistry.hovered, nullptr);
+    EXPECT_EQ(hoveredControl(), nullptr);
     setShown(&b, false);  // nothing left to take the keys
     routeKeyboard('x', 0, 0);
     routeSpecial(GLUT_KEY_UP, 0, 0);
@@ -278,13 +279,13 @@ TEST_F(Routing, AControlRemovedOrHiddenByACallbackIsNeverReachedAgain) {
         events.clear();
         routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 400, 300);
         EXPECT_EQ(events, k.mouse) << k.name;
-        EXPECT_EQ(widgetRegistry.count, k.remove ? 2u : 3u) << k.name;
-        EXPECT_EQ(widgetRegistry.widgets.size(), widgetRegistry.count) << k.name << ": nothing left behind after the walk";
-        ASSERT_NE(widgetRegistry.focus, widgetRegistry.widgets.end()) << k.name;
+        EXPECT_EQ(controlCount(), k.remove ? 2u : 3u) << k.name;
+        EXPECT_EQ(drawingOrder().size(), controlCount()) << k.name << ": nothing left behind after the walk";
+        ASSERT_NE(focusedControl(), nullptr) << k.name;
         EXPECT_NE(focused(), nullptr) << k.name;
         if (k.who == self) {
             EXPECT_EQ(focused(), c) << k.name << ": the focus passes on";
-            EXPECT_EQ(widgetRegistry.hovered, nullptr) << k.name;
+            EXPECT_EQ(hoveredControl(), nullptr) << k.name;
         }
         for (Actor* left : {a, b, c})
             if (left != target || !k.remove) delete left;
@@ -309,7 +310,7 @@ TEST_F(Routing, HooksSeeEveryMouseEventAfterTheControlsInWindowPixels) {
     routeMouse(GLUT_RIGHT_BUTTON, GLUT_UP, 10, 20);  // outside every control
     routePassiveMotion(401, 301);
     EXPECT_EQ(events, (std::vector<std::string>{"A mouse 20", "hook mouse 20 400,300", "hook mouse 21 10,20", "hook motion 401,301"}));
-    EXPECT_EQ(widgetRegistry.hovered, &a) << "the controls saw the motion first";
+    EXPECT_EQ(hoveredControl(), &a) << "the controls saw the motion first";
 }
 
 TEST_F(Routing, CaptureQueriesTellWhatTheOverlayTakes) {
@@ -371,8 +372,8 @@ TEST_F(Placement, ValuesOutsideTheUnitRangeAreRejectedBeforeRegistering) {
             } catch (const char* message) {
                 EXPECT_STREQ(message, "Invalid argument");
             }
-            EXPECT_EQ(widgetRegistry.count, 1u);
-            EXPECT_EQ(widgetRegistry.widgets.size(), 1u);
+            EXPECT_EQ(controlCount(), 1u);
+            EXPECT_EQ(drawingOrder().size(), 1u);
         }
 }
 
@@ -385,9 +386,9 @@ public:
 TEST_F(Placement, AControlWhoseConstructionFailsLeavesTheRegistry) {
     const Probe a("A", 0, 0, 0.1f, 0.1f);
     EXPECT_THROW(Failing(), std::bad_alloc);
-    EXPECT_EQ(widgetRegistry.count, 1u);
-    EXPECT_EQ(widgetRegistry.widgets.size(), 1u);
-    EXPECT_EQ(*widgetRegistry.focus, &a);
+    EXPECT_EQ(controlCount(), 1u);
+    EXPECT_EQ(drawingOrder().size(), 1u);
+    EXPECT_EQ(focusedControl(), &a);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "gl_window.h"
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
+#include "widgets/input.h"
 #include "widgets/widget_registry.h"
 
 namespace {
@@ -114,9 +115,9 @@ TEST_F(SliderTest, MarkerStandsOnTheTrackLineAtTheValue) {
 TEST_F(SliderTest, TrackLineIsDrawnInTheOverlayColourAndNoBox) {
     const float c = cellSize, L = slider.left, T = slider.top, W = slider.width;
     const Image green = displayAndCapture();
-    widgetRegistry.hovered = &slider;
+    setHovered(&slider);
     const Image yellow = displayAndCapture();
-    widgetRegistry.hovered = nullptr;
+    setHovered(nullptr);
     // The line lies on a pixel boundary: it lights the row above or the row below it.
     const int x = green.column(L + W / 4), y = green.row(T - 4 * c);
     const Rgb onGreen = green.at(x, y).g != 0 ? green.at(x, y) : green.at(x, y - 1);

@@ -68,8 +68,8 @@ protected:
                 case Input::typed:
                     for (char byte : in.bytes) routeKeyboard(static_cast<unsigned char>(byte), 0, 0);
                     break;
-                case Input::special: routeSpecial(in.value, 0, 0, false); break;
-                case Input::shiftSpecial: routeSpecial(in.value, 0, 0, true); break;
+                case Input::special: routeSpecial(in.value, 0, 0, {false}); break;
+                case Input::shiftSpecial: routeSpecial(in.value, 0, 0, {true}); break;
                 case Input::press: routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, x, y); break;
                 case Input::drag: routeMotion(x, y); break;
                 case Input::release: routeMouse(GLUT_LEFT_BUTTON, GLUT_UP, x, y); break;

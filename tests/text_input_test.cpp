@@ -99,9 +99,9 @@ TEST_F(TextInputTest, MaxLengthBelowOneIsRefusedBeforeRegistering) {
         } catch (const char* message) {
             EXPECT_STREQ(message, "Invalid argument");
         }
-        EXPECT_EQ(widgetRegistry.count, 1u);
-        EXPECT_EQ(widgetRegistry.widgets.size(), 1u);
-        EXPECT_EQ(*widgetRegistry.focus, &field);
+        EXPECT_EQ(controlCount(), 1u);
+        EXPECT_EQ(drawingOrder().size(), 1u);
+        EXPECT_EQ(focusedControl(), &field);
     }
 }
 
@@ -202,8 +202,8 @@ TEST_F(TextEditorDrawingTest, TheSelectionIsDrawnInvertedWithTheCaretDarkOnIt) {
         cellPath = path;
         const char* on = path == batchedCells ? "batched" : "per character";
         field.setText("HiNi");
-        routeSpecial(GLUT_KEY_LEFT, 0, 0, true);
-        routeSpecial(GLUT_KEY_LEFT, 0, 0, true);  // "Ni" selected, the caret before the N
+        routeSpecial(GLUT_KEY_LEFT, 0, 0, {true});
+        routeSpecial(GLUT_KEY_LEFT, 0, 0, {true});  // "Ni" selected, the caret before the N
         const Image image = displayAndCapture();
         EXPECT_EQ(column(image, 0), glyphH) << on;
         EXPECT_EQ(column(image, 1), glyphI) << on;

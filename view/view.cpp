@@ -13,7 +13,7 @@ struct View {
     int textScale = 1;
     float projection[16] = {};
     ViewPoint corner = {};  // the window's top-right corner in view units
-    int generation = 0;     // changed by every resize and text scale
+    void (*listener)() = nullptr;  // told of every resize and text scale
 } view;
 
 // One glyph cell in view units, computed in double and stored as a float.
@@ -29,7 +29,7 @@ const int& textScale = view.textScale;
 void setTextScale(int scale) {
     view.textScale = std::clamp(scale, 1, 4);
     if (view.width > 0) view.cellSize = cellSizeFor(view.width, view.height);
-    ++view.generation;
+    if (view.listener) view.listener();
 }
 
 void resizeView(int width, int height) {
@@ -43,14 +43,14 @@ void resizeView(int width, int height) {
     std::copy(projection, projection + 16, view.projection);
     view.corner = {X, Y};
     view.cellSize = cellSizeFor(view.width, view.height);
-    ++view.generation;
+    if (view.listener) view.listener();
 }
 
 const float* viewProjection() { return view.projection; }
 
 ViewPoint viewCorner() { return view.corner; }
 
-int viewGeneration() { return view.generation; }
+void setViewListener(void (*listener)()) { view.listener = listener; }
 
 ViewPoint pixelToView(int px, int py) {
     const int hw = windowWidth / 2;

@@ -14,5 +14,5 @@ const float* viewProjection();
 // The window's top-right corner in view units (its bottom-left corner is the negative).
 ViewPoint viewCorner();
 
-// A count that changes with every change of the window's size or the text scale.
-int viewGeneration();
+// Called after every change of the window's size or the text scale (the placements of the controls follow it).
+void setViewListener(void (*listener)());

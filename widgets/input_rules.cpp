@@ -1,7 +1,7 @@
 // The table of the two sets of input rules, and the switch between them.
 #include "input_rules.h"
 
-#include "widget_registry.h"
+#include "input.h"
 
 namespace {
 
@@ -17,6 +17,7 @@ const RuleSet& rules() { return current == InputRules::modern ? modernRules : cl
 InputRules inputRules() { return current; }
 
 void setInputRules(InputRules newRules) {
+    const bool changed = newRules != current;
     current = newRules;
-    settleRegistry();
+    rulesSwitched(changed);
 }

@@ -38,6 +38,9 @@ std::size_t rowsIn(const Rect& list, std::size_t most) {
     return fits >= static_cast<float>(most) ? most : fits > 0 ? static_cast<std::size_t>(fits) : 0;
 }
 
+// The selection a new list box starts with: under the modern rules none, so nothing blinks until the player chooses.
+unsigned startSelection() { return rules().listStartsUnchosen ? ListBox::noSelection : 0; }
+
 // Marks item i as chosen and reports it, if there is a callback and such an item.
 void choose(ListBox& box, std::size_t i) {
     if (!box.selectionCallback || i >= box.items.size()) return;
@@ -56,7 +59,7 @@ void scroll(ListBox& box, int step) {
 ListBox::ListBox(float x, float y, float width, float height, const std::string& caption,
                  std::function<void(const std::string&)> selectionCallback)
     : Label(x, y, width, height, caption),
-      selected(rules().listStartsUnchosen ? noSelection : 0),
+      selected(startSelection()),
       blinkPhase(0),
       firstVisible(0),
       selectionCallback(std::move(selectionCallback)) {}
@@ -103,6 +106,11 @@ void ListBox::onKey(unsigned char key, int, int) {
 void ListBox::onWheel(int lines) { scroll(*this, wheelStep(lines)); }
 
 void ListBox::update() { blinkPhase = 1 - blinkPhase; }
+
+void ListBox::onInputRules() {
+    const unsigned start = startSelection();
+    if (selected == (start == noSelection ? 0 : noSelection)) selected = start;
+}
 
 void ListBox::draw() {
     const ListBoxLayout area = layoutOf(*this);

@@ -2,37 +2,28 @@
 #include <zvk/widgets/panel.h>
 
 #include <cmath>
+#include <vector>
 
 #include "placement.h"
 #include "widget_registry.h"
-
-namespace {
-
-// The panel's first child, or null.
-Widget* firstChildOf(const Panel* panel) {
-    for (const Link& link : widgetRegistry.links)
-        if (link.panel == panel) return link.child;
-    return nullptr;
-}
-
-}  // namespace
 
 Panel::Panel(float x, float y, float width, float height, const std::string& caption)
     : Label(x, y, width, height, caption) {}
 
 Panel::~Panel() {
-    while (Widget* child = firstChildOf(this)) delete child;
+    const std::vector<Widget*>& children = recordOf(this)->children;
+    while (!children.empty()) delete children.front();
 }
 
 void Panel::add(Widget* control) {
     linkChild(control, this);
-    placeInPanel(control, this);
+    placeInPanel(control);
 }
 
 void Panel::addRow(Widget* control, float height) {
     if (!(height >= 0) || !std::isfinite(height)) throw "Invalid argument";
     linkChild(control, this);
-    placeInRow(control, this, height);
+    placeInRow(control, height);
 }
 
 Rect Panel::innerArea() const {

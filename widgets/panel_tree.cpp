@@ -1,126 +1,148 @@
-// The panels' children and the modal panels: who lies inside whom, the drawing order that puts each panel's
-// children after it in the order of adding, and the modal panel on top, which alone takes input.
+// The panels' trees and the modal panels: who lies inside whom, the drawing order that puts each panel's children
+// after it in the order of adding, and the modal panel on top, which alone takes input.
 #include <zvk/widgets/panel.h>
 
 #include <algorithm>
 #include <iterator>
-#include <list>
+#include <vector>
 
+#include "input.h"
 #include "widget_registry.h"
 
 namespace {
 
+// A shown modal panel, and the control that had the focus before it was shown.
+struct Modal {
+    Widget* panel;
+    Widget* focusBefore;
+};
+
+struct Modals {
+    std::vector<Modal> raised;  // the shown modal panels, the one on top last
+    unsigned topStamp = 0;      // the tree's stamp that `top` was found at
+    Widget* top = nullptr;      // the shown modal panel on top then
+    unsigned marks = 0;         // the last mark given to a tree
+} modals;
+
+// Marks the control and everything inside it with a mark of their own, and returns it.
+unsigned markTree(Widget* root) {
+    const unsigned mark = ++modals.marks;
+    std::vector<Widget*> pending{root};
+    while (!pending.empty()) {
+        ControlRecord* record = recordOf(pending.back());
+        pending.pop_back();
+        record->mark = mark;
+        pending.insert(pending.end(), record->children.begin(), record->children.end());
+    }
+    return mark;
+}
+
+bool marked(const Widget* widget, unsigned mark) { return widget && recordOf(widget)->mark == mark; }
+
 // Takes the control and everything inside it out of the drawing order, keeping their order. They need not lie
 // together: a modal panel inside another goes on top alone.
-std::list<Widget*> takeTree(const Widget* root) {
-    std::list<Widget*>& widgets = widgetRegistry.widgets;
-    std::list<Widget*> tree;
-    for (Position at = widgets.begin(); at != widgets.end();) {
+DrawingOrder takeTree(Widget* root) {
+    DrawingOrder& order = drawingOrder();
+    const unsigned mark = markTree(root);
+    DrawingOrder tree;
+    for (Position at = order.begin(); at != order.end();) {
         const Position next = std::next(at);
-        if (*at && isWithin(*at, root)) tree.splice(tree.end(), widgets, at);
+        if (marked(*at, mark)) tree.splice(tree.end(), order, at);
         at = next;
     }
     return tree;
 }
 
 // The position after the control and everything inside it, in drawing order.
-Position afterTree(const Widget* root) {
-    std::list<Widget*>& widgets = widgetRegistry.widgets;
-    Position after = widgets.end();
-    for (Position at = widgets.begin(); at != widgets.end(); ++at)
-        if (*at && isWithin(*at, root)) after = std::next(at);
+Position afterTree(Widget* root) {
+    DrawingOrder& order = drawingOrder();
+    const unsigned mark = markTree(root);
+    Position after = order.end();
+    for (Position at = order.begin(); at != order.end(); ++at)
+        if (marked(*at, mark)) after = std::next(at);
     return after;
 }
 
 // The control is no child of any panel.
-void unlink(const Widget* child) {
-    std::vector<Link>& links = widgetRegistry.links;
-    links.erase(std::remove_if(links.begin(), links.end(), [child](const Link& l) { return l.child == child; }), links.end());
+void unlink(ControlRecord& child) {
+    if (!child.parent) return;
+    std::vector<Widget*>& siblings = recordOf(child.parent)->children;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), child.control));
+    child.parent = nullptr;
 }
 
-// The panel is no longer set modal.
-void forgetModal(const Widget* panel) {
-    std::vector<const Widget*>& panels = widgetRegistry.modalPanels;
-    panels.erase(std::remove(panels.begin(), panels.end(), panel), panels.end());
-}
-
-bool isModal(const Widget* panel) {
-    const std::vector<const Widget*>& panels = widgetRegistry.modalPanels;
-    return std::find(panels.begin(), panels.end(), panel) != panels.end();
-}
-
-// The first control inside the panel that takes keys.
-Position firstKeyTaker(const Widget* panel) {
-    std::list<Widget*>& widgets = widgetRegistry.widgets;
-    return std::find_if(widgets.begin(), widgets.end(), [panel](const Widget* w) {
-        return w != panel && reachable(w) && isWithin(w, panel) && w->takesKeys();
-    });
+// Whether the panel and every panel it lies in are shown, found without what the registry derives from them.
+bool raisable(const Widget* panel) {
+    for (const Widget* at = panel; at; at = parentOf(at)) {
+        const ControlRecord* record = recordOf(at);
+        if (record->hidden || *record->position == nullptr) return false;
+    }
+    return true;
 }
 
 }  // namespace
 
-Widget* parentOf(const Widget* widget) {
-    for (const Link& link : widgetRegistry.links)
-        if (link.child == widget) return link.panel;
-    return nullptr;
-}
-
-bool isWithin(const Widget* widget, const Widget* ancestor) {
-    for (const Widget* at = widget; at; at = parentOf(at))
-        if (at == ancestor) return true;
-    return false;
-}
-
-void linkChild(Widget* child, Widget* panel) {
-    if (!child || isWithin(panel, child)) throw "Invalid argument";  // a panel cannot lie inside its own child
-    unlink(child);
-    std::list<Widget*> tree = takeTree(child);
-    widgetRegistry.widgets.splice(afterTree(panel), tree);
-    widgetRegistry.links.push_back({child, panel});
+void linkChild(Widget* child, Panel* panel) {
+    if (!child || !panel || isWithin(panel, child)) throw "Invalid argument";  // a panel cannot lie inside its own child
+    ControlRecord& record = *recordOf(child);
+    unlink(record);
+    DrawingOrder tree = takeTree(child);
+    drawingOrder().splice(afterTree(panel), tree);
+    record.parent = panel;
+    recordOf(panel)->children.push_back(child);
+    treeChanged();
     dropUnusable();
+}
+
+void moveTreeToEnd(Widget* root) {
+    DrawingOrder tree = takeTree(root);
+    DrawingOrder& order = drawingOrder();
+    order.splice(order.end(), tree);
 }
 
 Widget* activeModal() {
-    const std::vector<Modal>& modals = widgetRegistry.modals;
-    for (auto at = modals.rbegin(); at != modals.rend(); ++at)
-        if (usable(at->panel)) return at->panel;
-    return nullptr;
+    if (modals.topStamp == treeStamp()) return modals.top;
+    const auto top = std::find_if(modals.raised.rbegin(), modals.raised.rend(), [](const Modal& m) { return raisable(m.panel); });
+    modals.top = top == modals.raised.rend() ? nullptr : top->panel;
+    modals.topStamp = treeStamp();
+    return modals.top;
 }
 
+Widget* lowestRaisedModal() { return modals.raised.empty() ? nullptr : modals.raised.front().panel; }
+
 void raiseModal(Widget* panel) {
-    if (!isModal(panel) || !usable(panel)) return;
+    if (!recordOf(panel)->modal || !usable(panel)) return;
     lowerModal(panel);
-    widgetRegistry.modals.push_back({panel, focusedControl()});
-    std::list<Widget*> tree = takeTree(panel);
-    widgetRegistry.widgets.splice(widgetRegistry.widgets.end(), tree);
-    widgetRegistry.claim = widgetRegistry.widgets.end();
-    widgetRegistry.focus = firstKeyTaker(panel);
-    dropUnusable();
+    modals.raised.push_back({panel, focusedControl()});
+    moveTreeToEnd(panel);
+    treeChanged();
+    focusFirstInside(panel);
 }
 
 void lowerModal(Widget* panel) {
-    std::vector<Modal>& modals = widgetRegistry.modals;
-    const auto at = std::find_if(modals.begin(), modals.end(), [panel](const Modal& m) { return m.panel == panel; });
-    if (at == modals.end()) return;
-    const bool onTop = at + 1 == modals.end();
+    std::vector<Modal>& raised = modals.raised;
+    const auto at = std::find_if(raised.begin(), raised.end(), [panel](const Modal& m) { return m.panel == panel; });
+    if (at == raised.end()) return;
+    const bool onTop = at + 1 == raised.end();
     Widget* before = at->focusBefore;
-    modals.erase(at);
-    if (onTop && focusable(before)) widgetRegistry.focus = positionOf(before);
+    raised.erase(at);
+    treeChanged();
+    if (onTop) focusBack(before);
     dropUnusable();
 }
 
 void setModal(Panel* panel, bool modal) {
-    if (!modal) {
-        forgetModal(panel);
-        return lowerModal(panel);
-    }
-    if (!isModal(panel)) widgetRegistry.modalPanels.push_back(panel);
+    ControlRecord* record = recordOf(panel);
+    if (!record) throw "Invalid argument";
+    record->modal = modal;
+    if (!modal) return lowerModal(panel);
     raiseModal(panel);
 }
 
-void forgetInPanels(const Widget* widget) {
-    unlink(widget);
-    forgetModal(widget);
-    for (Modal& modal : widgetRegistry.modals)
+void forgetInPanels(Widget* widget) {
+    ControlRecord& record = *recordOf(widget);
+    unlink(record);
+    for (Widget* child : record.children) recordOf(child)->parent = nullptr;
+    for (Modal& modal : modals.raised)
         if (modal.focusBefore == widget) modal.focusBefore = nullptr;
 }

@@ -1,38 +1,19 @@
-// The placements that follow the view: each control placed otherwise than by the centred square, applied again
-// whenever the window's size or the text scale changes, panels before the controls inside them.
+// The placements: controls placed by the window's edges, by fractions of a panel's inner area or in its rows,
+// applied when a placement is made and again, panels before the controls inside them, whenever the window's size
+// or the text scale changes.
 #include "placement.h"
 
 #include <zvk/widgets/anchor.h>
 #include <zvk/widgets/panel.h>
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "../view/view_setup.h"
 #include "widget_registry.h"
 
 namespace {
 
-struct Placement {
-    enum Kind { anchored, fraction, row } kind;
-    Widget* control;
-    const Panel* panel;  // the panel of a fraction or a row
-    Anchor anchor;       // of an anchored control
-    float x, y, width, height;  // cells (anchored; a row's height), or fractions of the panel's inner area
-};
-
-std::vector<Placement> placements;  // in the order they were made
-int placedView = -1;                // the view generation they were last applied in; -1: to be applied
-
 bool finite(float v) { return std::isfinite(v); }
-
-// How many panels the control lies in.
-int depthOf(const Widget* control) {
-    int depth = 0;
-    for (const Widget* at = parentOf(control); at; at = parentOf(at)) ++depth;
-    return depth;
-}
 
 // The control's rectangle by a window anchor: columns from the left, the middle or the right edge, rows from the
 // top, the middle or the bottom.
@@ -45,66 +26,78 @@ Rect anchoredRect(const Placement& p) {
     return {left, top, w, h};
 }
 
-// The rectangle of a row: below the panel's rows placed before it, one cell apart.
-Rect rowRect(const Placement& p) {
-    const Rect inner = p.panel->innerArea();
+Rect innerAreaOf(const Widget* panel) { return static_cast<const Panel*>(panel)->innerArea(); }
+
+// How far below the inner area's top the row starts: the panel's rows before it, one cell apart.
+float rowOffset(const ControlRecord& record) {
     float above = 0;
-    for (const Placement& q : placements) {
-        if (&q == &p) break;
-        if (q.kind == Placement::row && q.panel == p.panel) above += (q.height + 1) * cellSize;
+    for (const Widget* sibling : recordOf(record.parent)->children) {
+        if (sibling == record.control) break;
+        const Placement& q = recordOf(sibling)->placement;
+        if (q.kind == Placement::row) above += (q.height + 1) * cellSize;
     }
-    return {inner.left, inner.top - above, inner.width, p.height * cellSize};
+    return above;
 }
 
-void apply(const Placement& p) {
-    Rect& rect = *p.control;
+// Sets the control's rectangle by its placement; a row `above` below the inner area's top.
+void placeOne(ControlRecord& record, float above) {
+    const Placement& p = record.placement;
+    Rect& rect = *record.control;
     if (p.kind == Placement::anchored) {
         rect = anchoredRect(p);
     } else if (p.kind == Placement::row) {
-        rect = rowRect(p);
-    } else {
-        const Rect inner = p.panel->innerArea();
+        const Rect inner = innerAreaOf(record.parent);
+        rect = {inner.left, inner.top - above, inner.width, p.height * cellSize};
+    } else if (p.kind == Placement::fraction) {
+        const Rect inner = innerAreaOf(record.parent);
         rect = {inner.left + p.x * inner.width, inner.top - p.y * inner.height, p.width * inner.width, p.height * inner.height};
     }
 }
 
-// The control's placement from now on, in place of any it had.
-void replace(const Placement& placement) {
-    forgetPlacement(placement.control);
-    placements.push_back(placement);
-    placedView = -1;
-    placeControls();
+// Places the panel's children in the order of adding, rows one under another, and what lies inside them.
+void placeChildren(const ControlRecord& panel) {
+    float above = 0;
+    for (Widget* child : panel.children) {
+        ControlRecord& record = *recordOf(child);
+        placeOne(record, above);
+        if (record.placement.kind == Placement::row) above += (record.placement.height + 1) * cellSize;
+        placeChildren(record);
+    }
+}
+
+// Every placement again, after a change of the view.
+void placeAll() {
+    for (Widget* widget : drawingOrder()) {
+        const ControlRecord* record = recordOf(widget);
+        if (record && !record->parent) placeTree(widget);
+    }
+}
+
+// The control's placement from now on, in place of any it had, applied at once.
+void replace(Widget* control, const Placement& placement) {
+    if (!control) throw "Invalid argument";
+    setViewListener(placeAll);
+    recordOf(control)->placement = placement;
+    placeTree(control);
 }
 
 }  // namespace
 
+void placeTree(Widget* root) {
+    ControlRecord& record = *recordOf(root);
+    placeOne(record, record.placement.kind == Placement::row ? rowOffset(record) : 0);
+    placeChildren(record);
+}
+
 void anchorTo(Widget* control, Anchor anchor, float x, float y, float width, float height) {
     if (!finite(x) || !finite(y) || !(width >= 0) || !(height >= 0) || !finite(width) || !finite(height))
         throw "Invalid argument";
-    replace({Placement::anchored, control, nullptr, anchor, x, y, width, height});
+    replace(control, {Placement::anchored, anchor, x, y, width, height});
 }
 
-void placeInPanel(Widget* control, const Panel* panel) {
+void placeInPanel(Widget* control) {
     const Rect& r = *control;  // the overlay square's fractions, as the constructors take them
-    replace({Placement::fraction, control, panel, Anchor::topLeft, (r.left + 1) / 2, (1 - r.top) / 2, r.width / 2, r.height / 2});
+    replace(control, {Placement::fraction, Anchor::topLeft, (r.left + 1) / 2, (1 - r.top) / 2, r.width / 2, r.height / 2});
 }
 
-void placeInRow(Widget* control, const Panel* panel, float height) {
-    replace({Placement::row, control, panel, Anchor::topLeft, 0, 0, 0, height});
-}
-
-void placeControls() {
-    if (placedView == viewGeneration()) return;
-    placedView = viewGeneration();
-    int deepest = 0;
-    for (const Placement& p : placements) deepest = std::max(deepest, depthOf(p.control));
-    for (int depth = 0; depth <= deepest; ++depth)
-        for (const Placement& p : placements)
-            if (depthOf(p.control) == depth) apply(p);
-}
-
-void forgetPlacement(const Widget* widget) {
-    placements.erase(std::remove_if(placements.begin(), placements.end(),
-                                    [widget](const Placement& p) { return p.control == widget || p.panel == widget; }),
-                     placements.end());
-}
+void placeInRow(Widget* control, float height) { replace(control, {Placement::row, Anchor::topLeft, 0, 0, 0, height}); }

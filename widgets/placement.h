@@ -1,12 +1,11 @@
-// The placements that follow the view: by the window's edges (anchor.h), by fractions of a panel's inner area, or
-// in a panel's rows.
+// The placements inside panels (anchor.h has the one by the window's edges): by fractions of the panel's inner area,
+// or in its rows. The control must be the panel's child already.
 #pragma once
 
-class Panel;
 class Widget;
 
-// The control's placement as fractions of the panel's inner area: the fractions of the overlay square its
+// The control's placement as fractions of its panel's inner area: the fractions of the overlay square its
 // rectangle has now.
-void placeInPanel(Widget* control, const Panel* panel);
-// The control as the panel's next row, `height` cells high.
-void placeInRow(Widget* control, const Panel* panel, float height);
+void placeInPanel(Widget* control);
+// The control as its panel's next row, `height` cells high.
+void placeInRow(Widget* control, float height);

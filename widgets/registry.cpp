@@ -1,137 +1,160 @@
-// The registry of all controls: registration, removal, the shown state and the walks over them.
+// The registry of all controls: registration, removal, the drawing order and the walks over it, and what is shown,
+// enabled and reachable, derived from the records of the panels a control lies in.
 #include "widget_registry.h"
 
-#include <zvk/widgets/style.h>
-#include <zvk/widgets/widget.h>
+#include <deque>
+#include <vector>
 
-#include <algorithm>
-#include <cstddef>
-
-#include "input_rules.h"
+#include "input.h"
 
 namespace {
 
-WidgetRegistry registry;  // every control, the focus and the highlight
+struct Registry {
+    DrawingOrder order;                       // every control in drawing order
+    std::size_t count = 0;                    // registered controls
+    int walking = 0;                          // walks under way; a removal leaves a null slot behind meanwhile
+    std::deque<std::vector<Position>> walks;  // the drawing order as each walk under way began, kept for reuse
+    unsigned stamp = 1;                       // changed by every change of the tree; what was derived before is stale
+    std::vector<ControlRecord*> chain;        // scratch: records whose derived state is being computed
+} registry;
 
-// Counts a walk over the widgets for its lifetime; the last one to end sweeps out the removed controls.
+// Counts a walk over the controls for its lifetime; the last one to end sweeps out the removed controls' slots.
 class Walk {
 public:
-    Walk() { ++widgetRegistry.walking; }
+    Walk() { ++registry.walking; }
     ~Walk() {
-        if (--widgetRegistry.walking == 0) widgetRegistry.widgets.remove(nullptr);
+        if (--registry.walking == 0) registry.order.remove(nullptr);
     }
     Walk(const Walk&) = delete;
     Walk& operator=(const Walk&) = delete;
 };
 
-// The claim never rests on a removed control, whose node a walk's end sweeps out.
-void skipRemovedClaim() {
-    Position& claim = widgetRegistry.claim;
-    while (claim != widgetRegistry.widgets.end() && *claim == nullptr) ++claim;
+ControlRecord* parentRecord(const ControlRecord& record) {
+    return record.parent ? ControlRecord::of(*record.parent) : nullptr;
+}
+
+// The record's derived state, computed from its panels' (themselves computed first) where the tree changed since.
+const ControlRecord::Derived& derivedOf(ControlRecord& record) {
+    if (record.derived.stamp == registry.stamp) return record.derived;
+    std::vector<ControlRecord*>& chain = registry.chain;
+    chain.clear();
+    for (ControlRecord* at = &record; at && at->derived.stamp != registry.stamp; at = parentRecord(*at)) chain.push_back(at);
+    const Widget* top = activeModal();
+    for (auto at = chain.rbegin(); at != chain.rend(); ++at) {
+        ControlRecord& r = **at;
+        const ControlRecord* parent = parentRecord(r);
+        const ControlRecord::Derived above = parent ? parent->derived : ControlRecord::Derived{};
+        r.derived = {registry.stamp, *r.position && !r.hidden && above.shown, !r.disabled && above.enabled,
+                     !top || r.control == top || (parent && above.inTopModal)};
+    }
+    return record.derived;
 }
 
 }  // namespace
 
-WidgetRegistry& widgetRegistry = registry;
-
-bool registerWidget(Widget* widget) {
-    std::list<Widget*>& widgets = widgetRegistry.widgets;
-    // A new control comes before the modal panels on top, which stay on top.
-    Position at = widgets.end();
-    if (!widgetRegistry.modals.empty()) at = positionOf(widgetRegistry.modals.front().panel);
-    const Position added = widgets.insert(at, widget);
-    ++widgetRegistry.count;
-    if (!rules().registrationKeeps) {
-        widgetRegistry.focus = widgets.begin();
-        if (!focusable(*widgetRegistry.focus)) widgetRegistry.focus = nextFocusable(widgetRegistry.focus);
-    } else if (widgetRegistry.focus == widgets.end() && widgetRegistry.claim == widgets.end()) {
-        widgetRegistry.claim = added;
-    }
-    return true;
+ControlRecord* registerWidget(Widget* widget) {
+    DrawingOrder& order = registry.order;
+    Widget* lowestModal = lowestRaisedModal();
+    const Position at = lowestModal ? ControlRecord::of(*lowestModal)->position : order.end();
+    auto* record = new ControlRecord(widget, order.insert(at, widget));
+    ControlRecord::attach(*widget, record);
+    ++registry.count;
+    controlRegistered(widget);
+    return record;
 }
 
 void unregisterWidget(Widget* widget) {
-    std::list<Widget*>& widgets = widgetRegistry.widgets;
-    const Position found = positionOf(widget);
-    if (found == widgets.end()) return;
-    *found = nullptr;  // unusable from here on, and so never the focus
-    if (widgetRegistry.hovered == widget) widgetRegistry.hovered = nullptr;
-    if (widgetRegistry.captured == widget) widgetRegistry.captured = nullptr;
+    ControlRecord* record = recordOf(widget);
+    if (!record) return;
+    *record->position = nullptr;  // unusable from here on, and so never the focus
+    treeChanged();
     lowerModal(widget);
     forgetInPanels(widget);
-    forgetPlacement(widget);
-    resetStyle(widget);
-    dropUnusable();
-    skipRemovedClaim();
-    if (widgetRegistry.walking == 0) widgets.erase(found);
-    --widgetRegistry.count;
-    for (std::vector<const Widget*>* marks : {&widgetRegistry.hidden, &widgetRegistry.disabled})
-        marks->erase(std::remove(marks->begin(), marks->end(), widget), marks->end());
+    forgetControl(widget, record->position);
+    if (registry.walking == 0) registry.order.erase(record->position);
+    ControlRecord::attach(*widget, nullptr);
+    delete record;
+    --registry.count;
 }
 
-void setShown(Widget* widget, bool shown) {
-    std::vector<const Widget*>& hidden = widgetRegistry.hidden;
-    const bool wasHidden = std::find(hidden.begin(), hidden.end(), widget) != hidden.end();
-    if (shown != wasHidden) return;
-    settleClaim();
-    if (shown) {
-        hidden.erase(std::find(hidden.begin(), hidden.end(), widget));
-        raiseModal(widget);
-        // The only control that can take keys.
-        if (widgetRegistry.focus == widgetRegistry.widgets.end() && focusable(widget))
-            widgetRegistry.focus = positionOf(widget);
-        // A modal panel inside it may take input again, and the focus, highlight and capture must lie inside it.
-        return dropUnusable();
-    }
-    hidden.push_back(widget);
-    lowerModal(widget);
-    dropUnusable();
-}
+DrawingOrder& drawingOrder() { return registry.order; }
 
-namespace {
-
-// Whether the control or a panel it lies in carries the mark.
-bool markedWithin(const std::vector<const Widget*>& marks, const Widget* widget) {
-    for (const Widget* at = widget; at; at = parentOf(at))
-        if (std::find(marks.begin(), marks.end(), at) != marks.end()) return true;
-    return false;
-}
-
-}  // namespace
-
-bool isShown(const Widget* widget) { return !markedWithin(widgetRegistry.hidden, widget); }
-
-void setEnabled(Widget* widget, bool enabled) {
-    std::vector<const Widget*>& disabled = widgetRegistry.disabled;
-    disabled.erase(std::remove(disabled.begin(), disabled.end(), widget), disabled.end());
-    if (!enabled) disabled.push_back(widget);
-    dropUnusable();
-}
-
-bool isEnabled(const Widget* widget) { return !markedWithin(widgetRegistry.disabled, widget); }
-
-bool usable(const Widget* widget) { return widget && isShown(widget); }
-
-bool reachable(const Widget* widget) {
-    const Widget* top = activeModal();
-    return usable(widget) && isEnabled(widget) && (!top || isWithin(widget, top));
-}
-
-Position positionOf(const Widget* widget) {
-    std::list<Widget*>& widgets = widgetRegistry.widgets;
-    return std::find(widgets.begin(), widgets.end(), widget);
-}
+std::size_t controlCount() { return registry.count; }
 
 void forEachShownControl(const std::function<void(Widget&)>& visit) {
+    if (registry.walks.size() <= static_cast<std::size_t>(registry.walking)) registry.walks.emplace_back();
+    std::vector<Position>& snapshot = registry.walks[static_cast<std::size_t>(registry.walking)];
+    snapshot.clear();
+    for (Position at = registry.order.begin(); at != registry.order.end(); ++at) snapshot.push_back(at);
     const Walk walk;
-    Position at = widgetRegistry.widgets.begin();
-    // Controls registered during the walk are left for the next one.
-    for (std::size_t n = widgetRegistry.widgets.size(); n > 0; --n, ++at)
+    for (const Position at : snapshot)
         if (usable(*at)) visit(**at);
 }
 
+ControlRecord* recordOf(const Widget* widget) { return widget ? ControlRecord::of(*widget) : nullptr; }
+
+Widget* parentOf(const Widget* widget) {
+    const ControlRecord* record = recordOf(widget);
+    return record ? record->parent : nullptr;
+}
+
+bool isWithin(const Widget* widget, const Widget* ancestor) {
+    for (const Widget* at = widget; at; at = parentOf(at))
+        if (at == ancestor) return true;
+    return false;
+}
+
+void treeChanged() { ++registry.stamp; }
+
+unsigned treeStamp() { return registry.stamp; }
+
+void setShown(Widget* widget, bool shown) {
+    ControlRecord* record = recordOf(widget);
+    if (!record || record->hidden != shown) return;
+    settleClaim();
+    record->hidden = !shown;
+    treeChanged();
+    if (shown) {
+        raiseModal(widget);
+        focusIfNone(widget);
+    } else {
+        lowerModal(widget);
+    }
+    // A modal panel inside a panel shown again may take input again: the focus, highlight and capture lie inside it.
+    dropUnusable();
+}
+
+bool isShown(const Widget* widget) {
+    ControlRecord* record = recordOf(widget);
+    return !record || derivedOf(*record).shown;
+}
+
+void setEnabled(Widget* widget, bool enabled) {
+    ControlRecord* record = recordOf(widget);
+    if (!record) return;
+    record->disabled = !enabled;
+    treeChanged();
+    dropUnusable();
+}
+
+bool isEnabled(const Widget* widget) {
+    ControlRecord* record = recordOf(widget);
+    return !record || derivedOf(*record).enabled;
+}
+
+bool usable(const Widget* widget) {
+    ControlRecord* record = recordOf(widget);
+    return record && derivedOf(*record).shown;
+}
+
+bool reachable(const Widget* widget) {
+    ControlRecord* record = recordOf(widget);
+    if (!record) return false;
+    const ControlRecord::Derived& derived = derivedOf(*record);
+    return derived.shown && derived.enabled && derived.inTopModal;
+}
+
 Widget* controlAtView(ViewPoint p) {
-    placeControls();
     Widget* found = nullptr;
     forEachShownControl([p, &found](Widget& widget) {
         if (reachable(&widget) && widget.contains(p)) found = &widget;
@@ -142,18 +165,7 @@ Widget* controlAtView(ViewPoint p) {
 Widget* controlAt(int px, int py) { return controlAtView(pixelToView(px, py)); }
 
 bool controlShownAt(ViewPoint p) {
-    placeControls();
     bool covered = false;
     forEachShownControl([p, &covered](Widget& widget) { covered |= widget.contains(p); });
     return covered;
-}
-
-void dropUnusable() {
-    if (widgetRegistry.focus != widgetRegistry.widgets.end() && !focusable(*widgetRegistry.focus)) {
-        const Position from = widgetRegistry.focus;
-        const Position next = nextFocusable(from);
-        widgetRegistry.focus = next == from ? widgetRegistry.widgets.end() : next;
-    }
-    if (!reachable(widgetRegistry.hovered)) widgetRegistry.hovered = nullptr;
-    if (!reachable(widgetRegistry.captured)) widgetRegistry.captured = nullptr;
 }

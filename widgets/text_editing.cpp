@@ -1,17 +1,19 @@
-// The text field's editor under the modern input rules: keys at the caret, the selection, and the clipboard, whose
-// Unicode text is converted to and from the field's Windows-1251 bytes at the boundary.
-#include <zvk/widgets/text_input.h>
-
+// The text field's editor at a caret (the modern input rules): keys at the caret, the selection, presses and drags,
+// and the clipboard, whose Unicode text is converted to and from the field's Windows-1251 bytes at the boundary.
 #include <GL/glut.h>
 #include <zvk/text/cp1251.h>
+#include <zvk/widgets/input.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "../overlay/batch.h"
+#include "../overlay/echo_buffer.h"
+#include "../overlay/pass.h"
 #include "../platform/clipboard.h"
 #include "callback.h"
-#include "widget_registry.h"
+#include "text_editing.h"
 
 namespace {
 
@@ -23,43 +25,75 @@ constexpr int keypadDeleteKey = 0x6F;  // freeglut's special key for the keypad'
 // A byte that is never stored: a control byte, Delete among them.
 bool isControlByte(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 
+// Whether Shift is held in the key being routed.
+bool shiftHeld() {
+    const InputEvent* event = routedEvent();
+    return event && event->modifiers.shift;
+}
+
 }  // namespace
 
-void TextInput::editKey(unsigned char key) {
+void TextInput::CaretEditing::onMouse(TextInput& field, int button, int state, float x, float y) const {
+    if (button != GLUT_LEFT_BUTTON) return;
+    field.selecting = state == GLUT_DOWN && fieldArea(field).contains(x, y);
+    if (field.selecting) field.moveCaret(field.boundaryAt(x), false);
+}
+
+void TextInput::CaretEditing::onDrag(TextInput& field, float x) const {
+    if (field.selecting) field.moveCaret(field.boundaryAt(x), true);
+}
+
+void TextInput::CaretEditing::onKey(TextInput& field, unsigned char key, int, int) const {
     switch (key) {
-    case enterKey: return callBack(completionCallback, std::string(text.get()));
+    case enterKey: return callBack(field.completionCallback, std::string(field.text.get()));
     case selectAllKey:
-        anchorAt = 0;
-        return moveCaret(length, true);
-    case copyKey: return copySelection();
+        field.anchorAt = 0;
+        return field.moveCaret(field.length, true);
+    case copyKey: return copySelection(field);
     case cutKey:
-        copySelection();
-        return replaceSelection(nullptr, 0);
-    case pasteKey: return paste();
+        copySelection(field);
+        return field.replaceSelection(nullptr, 0);
+    case pasteKey: return paste(field);
     case backspaceKey:
     case deleteKey:
         // With nothing selected, the character before the caret, or after it, is the selection to delete.
-        if (caret() == selectionAnchor()) anchorAt = caret() + (key == deleteKey ? 1 : -1);
-        return replaceSelection(nullptr, 0);
+        if (field.caret() == field.selectionAnchor()) field.anchorAt = field.caret() + (key == deleteKey ? 1 : -1);
+        return field.replaceSelection(nullptr, 0);
     default:
         if (isControlByte(key)) return;  // Esc and the rest are the application's, through keyboardHook
         const char byte = static_cast<char>(key);
-        return replaceSelection(&byte, 1);
+        return field.replaceSelection(&byte, 1);
     }
 }
 
-void TextInput::editSpecialKey(int key) {
-    const bool extend = widgetRegistry.shiftHeld;
-    const int begin = selectionBegin(), end = selectionEnd();
+void TextInput::CaretEditing::onSpecialKey(TextInput& field, int key, int x, int y) const {
+    const bool extend = shiftHeld();
+    const int begin = field.selectionBegin(), end = field.selectionEnd(), caret = field.caret();
     switch (key) {
     // Without Shift an arrow first collapses a selection to its side.
-    case GLUT_KEY_LEFT: return moveCaret(extend || begin == end ? caret() - 1 : begin, extend);
-    case GLUT_KEY_RIGHT: return moveCaret(extend || begin == end ? caret() + 1 : end, extend);
-    case GLUT_KEY_HOME: return moveCaret(0, extend);
-    case GLUT_KEY_END: return moveCaret(length, extend);
-    case keypadDeleteKey: return editKey(deleteKey);
+    case GLUT_KEY_LEFT: return field.moveCaret(extend || begin == end ? caret - 1 : begin, extend);
+    case GLUT_KEY_RIGHT: return field.moveCaret(extend || begin == end ? caret + 1 : end, extend);
+    case GLUT_KEY_HOME: return field.moveCaret(0, extend);
+    case GLUT_KEY_END: return field.moveCaret(field.length, extend);
+    case keypadDeleteKey: return onKey(field, deleteKey, x, y);
     default: return;
     }
+}
+
+bool TextInput::CaretEditing::showsCaret() const { return true; }
+
+// The characters in view, the selected ones inverted, and the caret on the left column of its cell.
+void TextInput::CaretEditing::drawText(const TextInput& field, const Rect& area) const {
+    echoText(field.text.get());
+    const int first = std::clamp(field.firstShown, 0, field.length);
+    const int shown = std::min(field.length - first, fieldColumns(field));
+    const int begin = field.selectionBegin() - first, end = field.selectionEnd() - first;
+    drawGlyphLine(area.left, area.bottom(), field.text.get() + first, shown, begin, end);
+    if (!field.caretLit) return;
+    static const float black[4] = {0, 0, 0, 1};
+    const int column = field.caret() - first;
+    const bool onSelection = begin <= column && column < end;
+    drawCaretBar(glyphLineCellX(area.left, column), area.bottom(), onSelection ? black : textColour());
 }
 
 void TextInput::replaceSelection(const char* bytes, int count) {
@@ -72,14 +106,14 @@ void TextInput::replaceSelection(const char* bytes, int count) {
     moveCaret(begin + fit, false);
 }
 
-void TextInput::copySelection() const {
-    const int begin = selectionBegin(), end = selectionEnd();
-    if (begin < end) setClipboardText(toUtf8(std::string(text.get() + begin, static_cast<std::size_t>(end - begin))));
+void TextInput::CaretEditing::copySelection(const TextInput& field) {
+    const int begin = field.selectionBegin(), end = field.selectionEnd();
+    if (begin < end) setClipboardText(toUtf8(std::string(field.text.get() + begin, static_cast<std::size_t>(end - begin))));
 }
 
 // Characters with no Windows-1251 byte arrive as '?'; line breaks and other control characters are dropped.
-void TextInput::paste() {
+void TextInput::CaretEditing::paste(TextInput& field) {
     std::string bytes = toWindows1251(clipboardText());
     bytes.erase(std::remove_if(bytes.begin(), bytes.end(), [](char b) { return isControlByte(static_cast<unsigned char>(b)); }), bytes.end());
-    replaceSelection(bytes.data(), static_cast<int>(bytes.size()));
+    field.replaceSelection(bytes.data(), static_cast<int>(bytes.size()));
 }

@@ -1,11 +1,10 @@
-// The text field: the classic editing at the end of a fixed buffer, the field's layout, its caret, scroll and
-// selection as they are shown, and the prompt, field and text.
+// The text field: its layout, its caret, scroll and selection as they are shown, and the prompt, field and text;
+// how it edits is one of two pieces that the input rules choose (text_editing.h).
 #include <zvk/widgets/text_input.h>
 
-#include <GL/glut.h>
 #include <zvk/overlay/draw_text.h>
-#include <zvk/overlay/drawing.h>
 #include <zvk/widgets/registry.h>
+#include <zvk/widgets/style.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,15 +12,11 @@
 #include <cstring>
 #include <utility>
 
-#include <zvk/widgets/style.h>
-
-#include "../overlay/batch.h"
-#include "../overlay/echo_buffer.h"
 #include "../overlay/pass.h"
 #include "../text/text_layout.h"
-#include "callback.h"
 #include "clock.h"
 #include "input_rules.h"
+#include "text_editing.h"
 
 namespace {
 
@@ -33,21 +28,20 @@ const std::string& checkedCaption(const std::string& caption, int maxLength) {
     return caption;
 }
 
-// The areas of a text input, from its rectangle and the cell size.
-struct TextInputLayout {
-    Rect prompt;  // from the second cell row down to the field
-    Rect field;   // the black one-line field above the bottom margin
-};
-
-TextInputLayout layoutOf(const TextInput& input) {
-    const float c = cellSize, L = input.left, T = input.top, W = input.width, H = input.height, B = T - H;
-    return {{L + c, T - 2 * c, W - 2 * c, H - 3 * c}, {L + c, B + 2 * c, W - 2 * c, c}};
+// The prompt's area, from the second cell row down to the field.
+Rect promptArea(const TextInput& input) {
+    const float c = cellSize;
+    return {input.left + c, input.top - 2 * c, input.width - 2 * c, input.height - 3 * c};
 }
 
-// Characters the field shows side by side, one at least.
-int fieldColumns(const TextInput& input) { return std::max(1, charsPerLine(layoutOf(input).field.width, input.maxLength)); }
-
 }  // namespace
+
+Rect fieldArea(const TextInput& input) {
+    const float c = cellSize;
+    return {input.left + c, input.bottom() + 2 * c, input.width - 2 * c, c};
+}
+
+int fieldColumns(const TextInput& input) { return std::max(1, charsPerLine(fieldArea(input).width, input.maxLength)); }
 
 TextInput::TextInput(float x, float y, float width, float height, const std::string& caption, int maxLength,
                      std::function<void(const std::string&)> completionCallback)
@@ -57,36 +51,24 @@ TextInput::TextInput(float x, float y, float width, float height, const std::str
       completionCallback(std::move(completionCallback)),
       text(std::make_unique<char[]>(static_cast<std::size_t>(maxLength))) {}
 
-void TextInput::onMouse(int button, int state, float x, float y) {
-    if (!rules().fieldsEdit || button != GLUT_LEFT_BUTTON) return;
-    selecting = state == GLUT_DOWN && layoutOf(*this).field.contains(x, y);
-    if (selecting) moveCaret(boundaryAt(x), false);
+const TextInput::Editing& TextInput::editing() const {
+    static const AppendEditing appending;
+    static const CaretEditing atCaret;
+    if (rules().fieldsEdit) return atCaret;
+    return appending;
 }
 
-void TextInput::onDrag(float x, float) {
-    if (selecting && rules().fieldsEdit) moveCaret(boundaryAt(x), true);
-}
+void TextInput::onMouse(int button, int state, float x, float y) { editing().onMouse(*this, button, state, x, y); }
 
-void TextInput::onSpecialKey(int key, int x, int y) {
-    if (rules().fieldsEdit) return editSpecialKey(key);
-    if (key == GLUT_KEY_LEFT) onKey('\b', x, y);
-}
+void TextInput::onDrag(float x, float) { editing().onDrag(*this, x); }
 
-void TextInput::onKey(unsigned char key, int, int) {
-    if (rules().fieldsEdit) return editKey(key);
-    // The callback may delete this control: nothing follows it.
-    if (key == '\r') return callBack(completionCallback, std::string(text.get()));
-    if (key == '\b') {
-        if (length > 0) text[--length] = 0;
-    } else if (length < maxLength - 1) {
-        text[length++] = static_cast<char>(key);
-        text[length] = 0;
-    }
-    caretAt = anchorAt = length;
-}
+void TextInput::onSpecialKey(int key, int x, int y) { editing().onSpecialKey(*this, key, x, y); }
+
+void TextInput::onKey(unsigned char key, int x, int y) { editing().onKey(*this, key, x, y); }
 
 void TextInput::update() {
-    caretLit = rules().fieldsEdit && focusedControl() == this && (clockMilliseconds() - caretSince) % blinkPeriod < blinkPeriod / 2;
+    caretLit = editing().showsCaret() && focusedControl() == this &&
+               (clockMilliseconds() - caretSince) % blinkPeriod < blinkPeriod / 2;
     // The caret's cell stays in the field, and the field stays filled as far as the text allows.
     const int columns = fieldColumns(*this), at = caret();
     firstShown = std::clamp(firstShown, at - columns + 1, at);
@@ -94,22 +76,11 @@ void TextInput::update() {
 }
 
 void TextInput::draw() {
-    const TextInputLayout area = layoutOf(*this);
-    const Rect &prompt = area.prompt, &field = area.field;
+    const Rect prompt = promptArea(*this), field = fieldArea(*this);
     drawBoxWithBlackArea(field);
     if (5 * cellSize < height) drawText(prompt.left, prompt.top, prompt.width, prompt.height, caption.c_str(), static_cast<int>(caption.size()));
     const TextColour colour(styleOf(this).text);
-    if (!rules().fieldsEdit) return drawText(field.left, field.top, field.width, field.height, text.get(), length);
-    // The characters in view, the selected ones inverted, and the caret on the left column of its cell.
-    echoText(text.get());
-    const int first = std::clamp(firstShown, 0, length), shown = std::min(length - first, fieldColumns(*this));
-    const int begin = selectionBegin() - first, end = selectionEnd() - first;
-    drawGlyphLine(field.left, field.bottom(), text.get() + first, shown, begin, end);
-    if (!caretLit) return;
-    static const float black[4] = {0, 0, 0, 1};
-    const int column = caret() - first;
-    const bool onSelection = begin <= column && column < end;
-    drawCaretBar(glyphLineCellX(field.left, column), field.bottom(), onSelection ? black : textColour());
+    editing().drawText(*this, field);
 }
 
 bool TextInput::drawsThroughBatch() const { return isExactly(*this); }
@@ -140,7 +111,7 @@ void TextInput::moveCaret(int at, bool extend) {
 }
 
 int TextInput::boundaryAt(float x) const {
-    const float cells = std::floor((x - layoutOf(*this).field.left) / cellSize + 0.5f);
+    const float cells = std::floor((x - fieldArea(*this).left) / cellSize + 0.5f);
     // Clamped as a float first: a point far outside the field has no int of its own.
     const float column = std::clamp(cells, -1.0f, static_cast<float>(maxLength));
     return firstShown + static_cast<int>(column);

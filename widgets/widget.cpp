@@ -16,7 +16,7 @@ float checkedFraction(float value) {
 
 Widget::Widget(float x, float y, float width, float height)
     : Rect{2 * checkedFraction(x) - 1, 1 - 2 * checkedFraction(y), 2 * checkedFraction(width), 2 * checkedFraction(height)} {
-    if (!registerWidget(this)) throw 1;
+    registerWidget(this);
 }
 
 Widget::~Widget() { unregisterWidget(this); }
@@ -26,6 +26,7 @@ void Widget::onSpecialKey(int, int, int) {}
 void Widget::onKey(unsigned char, int, int) {}
 void Widget::onWheel(int) {}
 void Widget::onDrag(float, float) {}
+void Widget::onInputRules() {}
 void Widget::update() {}
 void Widget::draw() { drawFrame(); }
 bool Widget::drawsThroughBatch() const { return false; }

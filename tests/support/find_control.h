@@ -9,7 +9,7 @@
 // The first registered control of type T in registration order, or null if there is none.
 template <typename T>
 T* findControl() {
-    for (Widget* widget : widgetRegistry.widgets)
+    for (Widget* widget : drawingOrder())
         if (auto* control = dynamic_cast<T*>(widget)) return control;
     return nullptr;
 }

@@ -8,6 +8,7 @@
 
 #include "toolkit_test.h"
 #include "widgets/clock.h"
+#include "widgets/input.h"
 #include "widgets/widget_registry.h"
 
 void (*restoreTestWindow)() = nullptr;
@@ -15,14 +16,13 @@ void (*restoreTestWindow)() = nullptr;
 namespace {
 
 void expectEmptyRegistry(const char* when) {
-    EXPECT_EQ(widgetRegistry.count, 0u) << when << ": a control is still registered";
-    EXPECT_EQ(widgetRegistry.widgets.size(), 0u) << when << ": a slot is left in the registry";
-    EXPECT_TRUE(widgetRegistry.hidden.empty()) << when << ": a removed control left its hidden mark";
+    EXPECT_EQ(controlCount(), 0u) << when << ": a control is still registered";
+    EXPECT_EQ(drawingOrder().size(), 0u) << when << ": a slot is left in the registry";
 }
 
 void resetToolkit() {
     clearHooks();
-    widgetRegistry.hovered = nullptr;
+    setHovered(nullptr);
     cellPath = batchedCells;
     setTextScale(1);
     echoEnabled = true;

@@ -32,6 +32,7 @@ public:
     bool takesKeys() const override;
     void onWheel(int lines) override;  // scrolls like the arrow cells
     void update() override;            // flips the blink phase
+    void onInputRules() override;      // a list still at its start has the selection the rules start with
 
     std::vector<std::string> items;                  // in the order added
     unsigned selected;                               // index of the chosen item, which blinks, or noSelection

@@ -33,3 +33,7 @@ ZVK_API bool isEnabled(const Widget* widget);
 ZVK_API Widget* controlAt(int px, int py);
 // Whether keys go into a text input: the focused control is a shown control that takes typing.
 ZVK_API bool keysGoToTextInput();
+
+// Each shown control's update, then their drawing over whatever the scene left, in drawing order, in one overlay
+// pass that gives the scene's GL state back; the frame's display pass calls it after displayHook.
+ZVK_API void drawControls();

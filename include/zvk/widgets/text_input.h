@@ -41,16 +41,18 @@ public:
     std::unique_ptr<char[]> text;                     // maxLength bytes
 
 private:
-    // The editor under the modern rules (text_editing.cpp).
-    void editKey(unsigned char key);
-    void editSpecialKey(int key);
+    // How the field edits, chosen as a whole by the input rules in force: typing at the end of the text
+    // (text_appending.cpp) or an editor at a caret (text_editing.cpp).
+    struct Editing;
+    struct AppendEditing;
+    struct CaretEditing;
+    const Editing& editing() const;
+
     // Moves the caret to `at`, kept within the text; the selection then runs from the anchor, or (not extending)
     // is gone. The caret shows at once.
     void moveCaret(int at, bool extend);
     // Puts as many of the bytes as fit in the selection's place, or at the caret; the caret goes after them.
     void replaceSelection(const char* bytes, int count);
-    void copySelection() const;
-    void paste();
     // The selection's ends, left to right.
     int selectionBegin() const;
     int selectionEnd() const;

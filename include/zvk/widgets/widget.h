@@ -5,6 +5,11 @@
 
 #include <typeinfo>
 
+struct ControlRecord;
+
+// The rectangle (left, top, width, height) is the control's own: input and drawing read it. A control anchored
+// (anchor.h) or placed in a panel (panel.h) has it set by its placement whenever the placement, its panel or the
+// window changes; a program that writes it directly keeps its values until then.
 class ZVK_API Widget : public Rect {
 public:
     // Placement as fractions of the overlay square; throws "Invalid argument" for a value outside [0, 1].
@@ -22,6 +27,9 @@ public:
     virtual void onWheel(int lines);
     // Under the modern input rules, motion with the button held that pressed the control, wherever the pointer is.
     virtual void onDrag(float x, float y);
+    // After the program switched the input rules (registry.h): a control whose starting state differs between them
+    // and that the player has not changed yet takes the new rules' one.
+    virtual void onInputRules();
     // Once each display pass, before the controls draw: what changes with time (a blink) or with the window's size.
     virtual void update();
     // Draws the control; changes nothing, so drawing twice draws the same pixels.
@@ -48,4 +56,8 @@ protected:
     static bool isExactly(const Control& control) {
         return typeid(control) == typeid(Control);
     }
+
+private:
+    friend struct ControlRecord;
+    ControlRecord* record = nullptr;  // its state in the registry: shown, enabled, panel, style and placement
 };

@@ -1,0 +1,252 @@
+// The input unit: it alone holds the focus, the highlight, the capture and the event being routed, and it alone
+// applies the input rules to them: Tab and Shift+Tab, presses to every control under the pointer or to the topmost
+// one, the claim of a new control, hover.
+#include <zvk/widgets/input.h>
+
+#include <GL/glut.h>
+#include <zvk/widgets/widget.h>
+
+#include <cstddef>
+#include <iterator>
+
+#include "input.h"
+#include "input_rules.h"
+#include "widget_registry.h"
+
+namespace {
+
+InputState input;  // the one input state
+
+// A control the focus may rest on under the rules in force.
+bool focusable(const Widget* widget) {
+    return reachable(widget) && (!rules().focusNeedsKeys || widget->takesKeys());
+}
+
+// The first control after `from` (before it, going back) that can take the focus, cyclically, `from` itself last;
+// null if none can. From null, the search starts at the first control (the last, going back).
+Widget* nextFocusable(const Widget* from, bool back = false) {
+    DrawingOrder& order = drawingOrder();
+    if (order.empty()) return nullptr;
+    Position at = from ? recordOf(from)->position : order.end();
+    if (!from && !back) at = std::prev(order.end());  // so the first step lands on the first control
+    for (std::size_t n = order.size(); n > 0; --n) {
+        if (back) {
+            at = at == order.begin() ? std::prev(order.end()) : std::prev(at);
+        } else if (++at == order.end()) {
+            at = order.begin();
+        }
+        if (focusable(*at)) return *at;
+    }
+    return nullptr;
+}
+
+// Tab and Shift+Tab: the focus and the highlight move to the next or the previous control that can take the focus.
+void moveFocus(bool back) {
+    settleClaim();
+    Widget* next = nextFocusable(input.focus, back);
+    if (!next) return;
+    input.focus = next;
+    input.hovered = next;
+}
+
+// Whether the pointer's event at the point reached a control, or the overlay kept it from the scene: a shown modal
+// panel, or a control there that input may not reach (a disabled one).
+bool pointerTaken(const Widget* target, ViewPoint at) {
+    return target != nullptr || activeModal() != nullptr || controlShownAt(at);
+}
+
+// Classic: every shown control under the point that input may reach.
+bool pressAll(const InputEvent& e) {
+    const bool took = pointerTaken(controlAtView(e.at), e.at);
+    forEachShownControl([&e](Widget& widget) {
+        if (reachable(&widget) && widget.contains(e.at)) widget.onMouse(e.button, e.state, e.at.x, e.at.y);
+    });
+    return took;
+}
+
+// Modern: a press to the topmost control under the point, which then holds the pointer; the release of that button
+// to the control that holds it, wherever the point is.
+bool pressTopmost(const InputEvent& e) {
+    Widget* target = nullptr;
+    if (e.state == GLUT_DOWN) {
+        target = controlAtView(e.at);
+        // Under a modal panel only a press on a control of its own that takes keys moves the focus.
+        if (rules().pressFocuses && (!activeModal() || focusable(target))) {
+            input.claim = nullptr;
+            input.focus = focusable(target) ? target : nullptr;
+        }
+        input.captured = target;
+        input.captureButton = e.button;
+    } else if (input.captured && input.captureButton == e.button) {
+        target = input.captured;
+        input.captured = nullptr;
+    }
+    const bool took = pointerTaken(target, e.at);
+    if (target) target->onMouse(e.button, e.state, e.at.x, e.at.y);
+    return took;
+}
+
+// A notch scrolls the control under the pointer on its press; it is never a click.
+bool wheel(const InputEvent& e) {
+    Widget* under = controlAtView(e.at);
+    const bool took = pointerTaken(under, e.at);
+    if (under && e.state == GLUT_DOWN) under->onWheel(e.lines);
+    return took;
+}
+
+bool drag(const InputEvent& e) {
+    Widget* holder = input.captured;
+    const bool took = pointerTaken(holder, e.at);
+    if (holder) holder->onDrag(e.at.x, e.at.y);
+    return took;
+}
+
+bool hover(const InputEvent& e) {
+    Widget* under = controlAtView(e.at);
+    if (under || rules().hoverFollowsPointer) input.hovered = under;
+    return pointerTaken(under, e.at);
+}
+
+InputOutcome key(const InputEvent& e) {
+    if (e.key == '\t') {
+        input.tabPressed = true;
+        moveFocus(e.modifiers.shift && rules().shiftTabGoesBack);
+        return {true, false};
+    }
+    Widget* focused = focusedControl();
+    if (focused) focused->onKey(static_cast<unsigned char>(e.key), e.x, e.y);
+    return {focused != nullptr, true};
+}
+
+InputOutcome keyUp(const InputEvent& e) {
+    if (e.key != '\t') return {false, true};
+    if (!input.tabPressed && rules().shiftTabGoesBack) moveFocus(true);
+    input.tabPressed = false;
+    return {false, false};
+}
+
+InputOutcome specialKey(const InputEvent& e) {
+    Widget* focused = focusedControl();
+    if (focused) focused->onSpecialKey(e.key, e.x, e.y);
+    return {focused != nullptr, true};
+}
+
+// The event being routed, for the lifetime of the scope; a control's callback may route another one inside it.
+class Routing {
+public:
+    explicit Routing(const InputEvent& event) : before(input.routed) { input.routed = &event; }
+    ~Routing() { input.routed = before; }
+    Routing(const Routing&) = delete;
+    Routing& operator=(const Routing&) = delete;
+
+private:
+    const InputEvent* before;
+};
+
+}  // namespace
+
+InputOutcome routeInput(const InputEvent& e) {
+    const Routing routing(e);
+    switch (e.kind) {
+    case InputEvent::Kind::button: return {rules().pressGoesToTopmost ? pressTopmost(e) : pressAll(e), true};
+    case InputEvent::Kind::wheel: return {wheel(e), true};
+    case InputEvent::Kind::drag: return {drag(e), true};
+    case InputEvent::Kind::hover: return {hover(e), true};
+    case InputEvent::Kind::key: return key(e);
+    case InputEvent::Kind::keyUp: return keyUp(e);
+    case InputEvent::Kind::specialKey: return specialKey(e);
+    case InputEvent::Kind::specialKeyUp: break;
+    }
+    return {false, true};
+}
+
+const InputEvent* routedEvent() { return input.routed; }
+
+// The focus.
+
+void controlRegistered(Widget* widget) {
+    if (!rules().registrationKeeps) {
+        Widget* first = drawingOrder().front();
+        input.focus = focusable(first) ? first : nextFocusable(first);
+    } else if (!input.focus && !input.claim) {
+        input.claim = widget;
+    }
+}
+
+void forgetControl(Widget* widget, Position at) {
+    if (input.claim == widget) {
+        const DrawingOrder& order = drawingOrder();
+        while (at != order.end() && *at == nullptr) ++at;
+        input.claim = at == order.end() ? nullptr : *at;
+    }
+    dropUnusable();
+}
+
+// Under the modern rules a control registered while none has the focus takes it once it is whole (a control's own
+// constructor has run by then, so it can tell whether it takes keys): the first such control that can.
+void settleClaim() {
+    if (!input.claim) return;
+    const DrawingOrder& order = drawingOrder();
+    for (auto at = recordOf(input.claim)->position; at != order.end(); ++at) {
+        if (!focusable(*at)) continue;
+        input.focus = *at;
+        break;
+    }
+    input.claim = nullptr;
+}
+
+void dropUnusable() {
+    if (input.focus && !focusable(input.focus)) input.focus = nextFocusable(input.focus);
+    if (!reachable(input.hovered)) input.hovered = nullptr;
+    if (!reachable(input.captured)) input.captured = nullptr;
+}
+
+void focusIfNone(Widget* widget) {
+    if (!input.focus && focusable(widget)) input.focus = widget;
+}
+
+void focusFirstInside(Widget* panel) {
+    input.claim = nullptr;
+    input.focus = nullptr;
+    for (Widget* widget : drawingOrder()) {
+        if (widget == panel || !reachable(widget) || !widget->takesKeys()) continue;
+        input.focus = widget;
+        break;
+    }
+    dropUnusable();
+}
+
+void focusBack(Widget* before) {
+    if (focusable(before)) input.focus = before;
+}
+
+void rulesSwitched(bool changed) {
+    if (changed)
+        for (Widget* widget : drawingOrder())
+            if (widget) widget->onInputRules();
+    input.claim = nullptr;
+    input.captured = nullptr;
+    if (!input.focus || !focusable(input.focus)) input.focus = nextFocusable(input.focus);
+}
+
+Widget* focusedControl() {
+    settleClaim();
+    return input.focus;
+}
+
+void setFocus(Widget* widget) {
+    settleClaim();
+    if (!widget) input.focus = nullptr;
+    else if (recordOf(widget) && focusable(widget)) input.focus = widget;
+}
+
+bool keysGoToTextInput() {
+    const Widget* focused = focusedControl();
+    return focused && focused->takesTyping();
+}
+
+Widget* hoveredControl() { return input.hovered; }
+
+const InputState& inputState() { return input; }
+
+void setHovered(Widget* widget) { input.hovered = widget; }
