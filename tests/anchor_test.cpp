@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include <zvk/frame/frame.h>
 #include <zvk/overlay/echo.h>
 #include <zvk/widgets/anchor.h>
 #include <zvk/widgets/label.h>
+#include <zvk/widgets/panel.h>
 
 #include "gl_window.h"
 #include "toolkit_test.h"
@@ -71,6 +73,25 @@ TEST_F(AnchorTest, EachAnchorPutsTheControlWhereItsEdgesSayAtEverySizeAndScale) 
             }
         }
     }
+}
+
+// A panel anchored again from reshapeHook, with the same values, after its rows were added: the row's caption
+// lands where the panel's inner area is at each window size.
+TEST_F(AnchorTest, APanelAnchoredAgainTakesItsRowsAlong) {
+    static Panel* panel;
+    panel = new Panel(0, 0, 1, 1, "Panel");
+    panel->addRow(new Label(0, 0, 0, 0, "M"), 2);
+    reshapeHook = [](int, int) { anchorTo(panel, Anchor::topRight, 1, 1, 20, 10); };
+    reshapeHook(0, 0);
+    for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{640, 480}}) {
+        if (!resizeWindow(width, height)) continue;
+        const int cell = 8;
+        // The panel's left edge 21 cells in from the right; its inner area a cell further in and four cells down,
+        // where the row's caption fills its second cell row.
+        EXPECT_TRUE(glyphAt(displayAndCapture(), width - 20 * cell, 5 * cell, 1, 'M')) << width << "x" << height;
+    }
+    reshapeHook = nullptr;
+    delete panel;
 }
 
 }  // namespace

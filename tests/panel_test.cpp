@@ -193,3 +193,71 @@ TEST_F(PanelTest, AnchorToRejectsWhatItCannotPlaceAndLeavesTheControl) {
 }
 
 }  // namespace
+
+TEST_F(PanelTest, ACallbackMovingItsOwnControlOrPanelOrMakingItsPanelModalLeavesThePressWhole) {
+    enum Action { moveControl, movePanel, makeModal };
+    const struct Case {
+        const char* what;
+        Action action;
+        std::vector<std::string> pressed;  // the controls the press reached, in order
+    } cases[] = {
+        {"its own control into a panel made later", moveControl, {"Mover", "Witness"}},
+        {"its own panel into a panel made later", movePanel, {"Mover", "Witness"}},
+        {"its own panel made modal", makeModal, {"Mover"}},  // the witness lies outside the modal panel
+    };
+    for (const Case& k : cases) {
+        log.clear();
+        auto* own = new Panel(0, 0, 1, 1, "Own");
+        Panel* later = nullptr;
+        Widget* mover = nullptr;
+        mover = new Button(0, 0, 1, 1, "Mover", [&] {
+            log.push_back("Mover");
+            if (k.action == makeModal) return setModal(own, true);
+            later->add(k.action == moveControl ? mover : own);
+        });
+        own->add(mover);
+        new Probe("Witness", 0, 0, 1, 1, log);
+        later = new Panel(0, 0, 1, 1, "Later");
+        press(400, 300);
+        EXPECT_EQ(log, k.pressed) << k.what;
+        while (!::drawingOrder().empty()) delete ::drawingOrder().front();
+    }
+}
+
+TEST_F(PanelTest, AThousandNestedPanelsFollowTheOutermostWhenItIsAnchoredAgain) {
+    auto* outermost = new Panel(0, 0, 1, 1, "0");
+    Panel* innermost = outermost;
+    for (int depth = 1; depth < 1000; ++depth) {
+        auto* panel = new Panel(0, 0, 1, 1, std::to_string(depth));
+        innermost->add(panel);
+        innermost = panel;
+    }
+    auto* row = new Label(0, 0, 0, 0, "Row");
+    innermost->addRow(row, 2);
+    for (float offset : {2.0f, 5.0f, 5.0f}) {  // anchored again, the last time with the same values
+        anchorTo(outermost, Anchor::topLeft, offset, offset, 60, 40);
+        EXPECT_FLOAT_EQ(outermost->left, -4.0f / 3 + offset * cellSize);
+        for (const Widget* at = row; parentOf(at); at = parentOf(at)) {
+            const Rect inner = static_cast<const Panel*>(parentOf(at))->innerArea();
+            ASSERT_EQ(at->left, inner.left) << "offset " << offset;
+            ASSERT_EQ(at->top, inner.top) << "offset " << offset;
+        }
+    }
+    delete outermost;
+}
+
+TEST_F(PanelTest, ANullControlIsAnInvalidArgumentWhereverItIsPlaced) {
+    Panel panel(0, 0, 1, 1, "Panel");
+    const auto invalid = [](auto place) {
+        try {
+            place();
+        } catch (const char* what) {
+            return std::string(what) == "Invalid argument";
+        }
+        return false;
+    };
+    EXPECT_TRUE(invalid([] { anchorTo(nullptr, Anchor::centre, 0, 0, 1, 1); }));
+    EXPECT_TRUE(invalid([&panel] { panel.add(nullptr); }));
+    EXPECT_TRUE(invalid([&panel] { panel.addRow(nullptr, 1); }));
+    EXPECT_TRUE(invalid([] { setModal(nullptr, true); }));
+}

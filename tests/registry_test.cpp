@@ -289,7 +289,6 @@ TEST_F(Routing, AControlRemovedOrHiddenByACallbackIsNeverReachedAgain) {
         }
         for (Actor* left : {a, b, c})
             if (left != target || !k.remove) delete left;
-        if (!k.remove) setShown(target, true);
     }
 }
 

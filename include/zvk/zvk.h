@@ -15,6 +15,7 @@
 #include "widgets/checkbox.h"
 #include "widgets/choice.h"
 #include "widgets/icons.h"
+#include "widgets/input.h"
 #include "widgets/label.h"
 #include "widgets/list_box.h"
 #include "widgets/panel.h"
