@@ -3,14 +3,18 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 
 #include <zvk/frame/frame.h>
 #include <zvk/overlay/echo.h>
 #include <zvk/widgets/anchor.h>
+#include <zvk/widgets/button.h>
 #include <zvk/widgets/label.h>
 #include <zvk/widgets/panel.h>
+#include <zvk/widgets/registry.h>
+#include <zvk/widgets/text_input.h>
 
 #include "gl_window.h"
 #include "toolkit_test.h"
@@ -91,6 +95,48 @@ TEST_F(AnchorTest, APanelAnchoredAgainTakesItsRowsAlong) {
         EXPECT_TRUE(glyphAt(displayAndCapture(), width - 20 * cell, 5 * cell, 1, 'M')) << width << "x" << height;
     }
     reshapeHook = nullptr;
+    delete panel;
+}
+
+// The leftmost and rightmost columns where two images differ; {-1, -1} where they do not.
+std::pair<int, int> columnsChanged(const Image& image, const Image& without) {
+    std::pair<int, int> span{-1, -1};
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (!(image.at(x, y) == without.at(x, y))) {
+                span.first = span.first < 0 ? x : std::min(span.first, x);
+                span.second = std::max(span.second, x);
+            }
+    return span;
+}
+
+// A field and its button side by side in a panel at the window's right edge, where the perspective pulls the
+// button's left wall furthest toward the field: what the field draws, walls and all, ends columns before what the
+// button draws begins.
+TEST_F(AnchorTest, ARowOfAFieldAndAButtonKeepsTheirWallsApart) {
+    auto* panel = new Panel(0, 0, 1, 1, "Files");
+    auto* field = new TextInput(0, 0, 0, 0, "File:", 32, nullptr);
+    auto* load = new Button(0, 0, 0, 0, "Load", nullptr);
+    panel->addRow({{field, 0}, {load, 8}}, 6);
+    for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}}) {
+        if (!resizeWindow(width, height)) continue;
+        for (int scale : {1, 2}) {
+            setTextScale(scale);
+            anchorTo(panel, Anchor::topRight, 0, 0, 44, 12);
+            const auto drawnWith = [](Widget* shown, Widget* hidden) {
+                setShown(shown, true);
+                setShown(hidden, false);
+                return displayAndCapture();
+            };
+            const Image neither = (setShown(field, false), drawnWith(panel, load));
+            const std::pair<int, int> fieldSpan = columnsChanged(drawnWith(field, load), neither);
+            const std::pair<int, int> loadSpan = columnsChanged(drawnWith(load, field), neither);
+            EXPECT_LT(fieldSpan.second + 8 * scale, loadSpan.first) << width << "x" << height << " scale " << scale
+                                                                   << ": at least a cell between the walls";
+            setShown(field, true);
+        }
+    }
+    setTextScale(1);
     delete panel;
 }
 

@@ -4,8 +4,10 @@
 
 #include <GL/glut.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -260,4 +262,63 @@ TEST_F(PanelTest, ANullControlIsAnInvalidArgumentWhereverItIsPlaced) {
     EXPECT_TRUE(invalid([&panel] { panel.add(nullptr); }));
     EXPECT_TRUE(invalid([&panel] { panel.addRow(nullptr, 1); }));
     EXPECT_TRUE(invalid([] { setModal(nullptr, true); }));
+}
+
+// The horizontal extent of a box's side walls as the perspective shows them: each reaches back to depth -1.1, so an
+// edge at x shows its wall stretching to x / 1.1.
+float wallLeftmost(const Widget& box) { return std::min(box.left, box.left / 1.1f); }
+float wallRightmost(const Widget& box) { return std::max(box.right(), box.right() / 1.1f); }
+
+TEST_F(PanelTest, ARowOfSeveralControlsFillsTheInnerWidthWithWallsACellApartAndFollowsThePanel) {
+    const struct Case {
+        const char* what;
+        std::vector<float> widths;  // cells, 0 for a share
+    } cases[] = {
+        {"a field and a button", {0, 8}},
+        {"two shares", {0, 0}},
+        {"a share between two fixed", {5, 0, 5}},
+        {"one control", {0}},
+    };
+    const Anchor anchors[] = {Anchor::topLeft, Anchor::top, Anchor::topRight};
+    for (const Case& k : cases) {
+        for (const Anchor anchor : anchors) {
+            auto* panel = new Panel(0, 0, 1, 1, "Panel");
+            std::vector<Panel::RowCell> cells;
+            for (float w : k.widths) cells.push_back({new Label(0, 0, 0, 0, "x"), w});
+            panel->addRow(new Label(0, 0, 0, 0, "above"), 2);
+            panel->addRow(cells, 3);
+            for (const auto& [width, height, scale] : {std::tuple{800, 600, 1}, std::tuple{1280, 720, 2}}) {
+                resizeView(width, height);
+                setTextScale(scale);
+                anchorTo(panel, anchor, 1, 1, 40, 20);
+                const float c = cellSize;
+                const Rect inner = panel->innerArea();
+                const std::string where = std::string(k.what) + " at " + std::to_string(width) + " anchor " +
+                                          std::to_string(static_cast<int>(anchor));
+                EXPECT_FLOAT_EQ(cells.front().control->left, inner.left) << where;
+                EXPECT_NEAR(cells.back().control->right(), inner.right(), 1e-5f) << where << ": the row fills the width";
+                for (std::size_t i = 0; i < cells.size(); ++i) {
+                    const Widget& box = *cells[i].control;
+                    EXPECT_FLOAT_EQ(box.top, inner.top - 3 * c) << where << ": below the first row and a cell";
+                    EXPECT_FLOAT_EQ(box.height, 3 * c) << where;
+                    if (cells[i].width > 0) {
+                        EXPECT_FLOAT_EQ(box.width, cells[i].width * c) << where;
+                    }
+                    if (i > 0) {
+                        EXPECT_GE(wallLeftmost(box) - wallRightmost(*cells[i - 1].control), c * 0.999f)
+                            << where << ": walls " << i - 1 << " and " << i << " a cell apart";
+                    }
+                }
+            }
+            delete panel;
+            setTextScale(1);
+            resizeView(800, 600);
+        }
+    }
+    Panel panel(0, 0, 1, 1, "Panel");
+    Label stray(0, 0, 0, 0, "stray");
+    for (const std::vector<Panel::RowCell>& bad : {std::vector<Panel::RowCell>{}, {{&stray, -1}},
+                                                   {{&stray, std::numeric_limits<float>::infinity()}}, {{nullptr, 1}}})
+        EXPECT_THROW(panel.addRow(bad, 2), const char*) << bad.size();
+    EXPECT_EQ(parentOf(&stray), nullptr) << "a refused row adds nothing";
 }

@@ -19,10 +19,11 @@ struct Placement {
         square,    // by fractions of the overlay square, as constructed: nothing to apply
         anchored,  // by the window's edges, in cells
         fraction,  // by fractions of its panel's inner area
-        row,       // as its panel's next row, `height` cells high
+        row,       // in its panel's rows, `height` cells high, `width` cells wide (0: a share of what is left)
     } kind = square;
+    bool beside = false;  // a row's control beside the one before it rather than a row of its own
     Anchor anchor = Anchor::topLeft;
-    float x = 0, y = 0, width = 0, height = 0;  // cells (anchored; a row's height), or fractions of the inner area
+    float x = 0, y = 0, width = 0, height = 0;  // cells (anchored; a row's width and height), or fractions of the inner area
 };
 
 struct ControlRecord {

@@ -1,6 +1,7 @@
 // The panel: its box and caption, its inner area, and the children it owns.
 #include <zvk/widgets/panel.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,10 +21,21 @@ void Panel::add(Widget* control) {
     placeInPanel(control);
 }
 
-void Panel::addRow(Widget* control, float height) {
-    if (!(height >= 0) || !std::isfinite(height)) throw "Invalid argument";
-    linkChild(control, this);
-    placeInRow(control, height);
+namespace {
+
+// Whether a size in cells is usable: finite and not negative.
+bool validCells(float cells) { return cells >= 0 && std::isfinite(cells); }
+
+}  // namespace
+
+void Panel::addRow(Widget* control, float height) { addRow({{control, 0}}, height); }
+
+void Panel::addRow(const std::vector<RowCell>& cells, float height) {
+    const bool valid = !cells.empty() && validCells(height) &&
+                       std::all_of(cells.begin(), cells.end(), [](const RowCell& c) { return c.control && validCells(c.width); });
+    if (!valid) throw "Invalid argument";
+    for (const RowCell& cell : cells) linkChild(cell.control, this);
+    for (const RowCell& cell : cells) placeInRow(cell.control, height, cell.width, &cell != &cells.front());
 }
 
 Rect Panel::innerArea() const {

@@ -6,7 +6,10 @@
 #include <zvk/widgets/anchor.h>
 #include <zvk/widgets/panel.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "../view/view_setup.h"
 #include "widget_registry.h"
@@ -28,40 +31,66 @@ Rect anchoredRect(const Placement& p) {
 
 Rect innerAreaOf(const Widget* panel) { return static_cast<const Panel*>(panel)->innerArea(); }
 
-// How far below the inner area's top the row starts: the panel's rows before it, one cell apart.
-float rowOffset(const ControlRecord& record) {
-    float above = 0;
-    for (const Widget* sibling : recordOf(record.parent)->children) {
-        if (sibling == record.control) break;
-        const Placement& q = recordOf(sibling)->placement;
-        if (q.kind == Placement::row) above += (q.height + 1) * cellSize;
+// A box's side walls reach back from depth -1 to -1.1 (overlay/drawing.cpp), so the perspective shows a wall at the
+// edge x stretching toward the window's middle, as far as x / 1.1: |x| / 11 view units.
+float wallReach(float x) { return std::fabs(x) / 11; }
+
+// Places a row's controls, children[first] to children[last - 1], side by side `above` below the inner area's top:
+// a width of 0 shares what the others leave; between each two, a cell and the reach of a wall at the row's farthest
+// edge from the middle, so that no two walls come closer than a cell.
+void placeRow(const std::vector<Widget*>& children, std::size_t first, std::size_t last, const Rect& inner, float above) {
+    const float c = cellSize, gap = c + std::max(wallReach(inner.left), wallReach(inner.right()));
+    float fixed = 0;
+    int shares = 0;
+    for (std::size_t i = first; i < last; ++i) {
+        const float width = recordOf(children[i])->placement.width;
+        fixed += width * c;
+        shares += width == 0;
     }
-    return above;
+    const float gaps = static_cast<float>(last - first - 1) * gap;
+    const float share = shares ? std::max(0.0f, (inner.width - fixed - gaps) / static_cast<float>(shares)) : 0;
+    float left = inner.left;
+    for (std::size_t i = first; i < last; ++i) {
+        const Placement& p = recordOf(children[i])->placement;
+        const float width = p.width == 0 ? share : p.width * c;
+        static_cast<Rect&>(*children[i]) = {left, inner.top - above, width, p.height * c};
+        left += width + gap;
+    }
 }
 
-// Sets the control's rectangle by its placement; a row `above` below the inner area's top.
-void placeOne(ControlRecord& record, float above) {
+// Sets the control's rectangle by a placement other than a row's.
+void placeOne(ControlRecord& record) {
     const Placement& p = record.placement;
     Rect& rect = *record.control;
     if (p.kind == Placement::anchored) {
         rect = anchoredRect(p);
-    } else if (p.kind == Placement::row) {
-        const Rect inner = innerAreaOf(record.parent);
-        rect = {inner.left, inner.top - above, inner.width, p.height * cellSize};
     } else if (p.kind == Placement::fraction) {
         const Rect inner = innerAreaOf(record.parent);
         rect = {inner.left + p.x * inner.width, inner.top - p.y * inner.height, p.width * inner.width, p.height * inner.height};
     }
 }
 
-// Places the panel's children in the order of adding, rows one under another, and what lies inside them.
+// Whether the child is a row's control beside the one before it.
+bool besidePrevious(const Widget* child) {
+    const Placement& p = recordOf(child)->placement;
+    return p.kind == Placement::row && p.beside;
+}
+
+// Places the panel's children in the order of adding, rows one under another a cell apart, and what lies inside them.
 void placeChildren(const ControlRecord& panel) {
+    const std::vector<Widget*>& children = panel.children;
     float above = 0;
-    for (Widget* child : panel.children) {
-        ControlRecord& record = *recordOf(child);
-        placeOne(record, above);
-        if (record.placement.kind == Placement::row) above += (record.placement.height + 1) * cellSize;
-        placeChildren(record);
+    for (std::size_t i = 0; i < children.size();) {
+        const Placement& p = recordOf(children[i])->placement;
+        std::size_t next = i + 1;
+        if (p.kind == Placement::row) {
+            while (next < children.size() && besidePrevious(children[next])) ++next;
+            placeRow(children, i, next, innerAreaOf(panel.control), above);
+            above += (p.height + 1) * cellSize;
+        } else {
+            placeOne(*recordOf(children[i]));
+        }
+        for (; i < next; ++i) placeChildren(*recordOf(children[i]));
     }
 }
 
@@ -85,19 +114,23 @@ void replace(Widget* control, const Placement& placement) {
 
 void placeTree(Widget* root) {
     ControlRecord& record = *recordOf(root);
-    placeOne(record, record.placement.kind == Placement::row ? rowOffset(record) : 0);
+    // A row's place depends on the rows before it and the controls beside it: its panel places them all.
+    if (record.placement.kind == Placement::row) return placeChildren(*recordOf(record.parent));
+    placeOne(record);
     placeChildren(record);
 }
 
 void anchorTo(Widget* control, Anchor anchor, float x, float y, float width, float height) {
     if (!finite(x) || !finite(y) || !(width >= 0) || !(height >= 0) || !finite(width) || !finite(height))
         throw "Invalid argument";
-    replace(control, {Placement::anchored, anchor, x, y, width, height});
+    replace(control, {Placement::anchored, false, anchor, x, y, width, height});
 }
 
 void placeInPanel(Widget* control) {
     const Rect& r = *control;  // the overlay square's fractions, as the constructors take them
-    replace(control, {Placement::fraction, Anchor::topLeft, (r.left + 1) / 2, (1 - r.top) / 2, r.width / 2, r.height / 2});
+    replace(control, {Placement::fraction, false, Anchor::topLeft, (r.left + 1) / 2, (1 - r.top) / 2, r.width / 2, r.height / 2});
 }
 
-void placeInRow(Widget* control, float height) { replace(control, {Placement::row, Anchor::topLeft, 0, 0, 0, height}); }
+void placeInRow(Widget* control, float height, float width, bool beside) {
+    replace(control, {Placement::row, beside, Anchor::topLeft, 0, 0, width, height});
+}

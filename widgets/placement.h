@@ -7,5 +7,6 @@ class Widget;
 // The control's placement as fractions of its panel's inner area: the fractions of the overlay square its
 // rectangle has now.
 void placeInPanel(Widget* control);
-// The control as its panel's next row, `height` cells high.
-void placeInRow(Widget* control, float height);
+// The control as its panel's next row, `height` cells high, or (beside) beside the row's control placed before it;
+// `width` cells wide, 0 sharing what the row's others leave.
+void placeInRow(Widget* control, float height, float width, bool beside);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "label.h"
 
@@ -21,6 +22,16 @@ public:
     // Adds the control as the next row: below the last row with one cell between them, across the inner width,
     // `height` cells high. Throws "Invalid argument" for a height that is negative or not finite.
     void addRow(Widget* control, float height);
+    // One control of a row of several, and its width in cells; 0 shares what the others leave equally.
+    struct RowCell {
+        Widget* control;
+        float width;
+    };
+    // Adds the controls side by side as the next row, `height` cells high, from left to right: each as wide as its
+    // width says, with room between them so that the boxes' bevelled walls, which the perspective pulls toward the
+    // window's middle, stay at least a cell apart. Throws "Invalid argument" for a null control, a width or height
+    // that is negative or not finite, or no control.
+    void addRow(const std::vector<RowCell>& cells, float height);
 
     // The area the children are placed in: a cell in from the sides and the bottom, below the caption's row and
     // one empty row.
