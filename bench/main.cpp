@@ -1,6 +1,7 @@
 // The benchmark program: medians for the demo menu's display pass and cold start on both cell paths, against the peer
 // (the menu in Dear ImGui) and the floor (the menu's boxes alone), on all cores and on two, drawText and the list box.
-// With the argument "two-cores" it is the run on two cores that the full run starts.
+// With the argument "two-cores" it is the run on two cores that the full run starts; with "growth" it prints instead
+// how the registry's costs grow with the number of controls.
 #include <GL/freeglut.h>
 #include <sched.h>
 
@@ -28,7 +29,10 @@
 #include <zvk/widgets/slider.h>
 
 #include "floor_box.h"
+#include "growth.h"
+#include "growth_cases.h"
 #include "interpose.h"
+#include "median.h"
 #include "pass_sample.h"
 #include "peer_process.h"
 #include "row.h"
@@ -50,13 +54,6 @@ constexpr int menuFrames = 200;
 constexpr int menuBlocks = 4;
 constexpr int probeDraws = 40;
 constexpr int startupRuns = 10;
-
-// The middle value, or the mean of the two middle ones.
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
 
 // The lowest and highest value, as "7" or "5 to 7".
 template <typename Sample>
@@ -401,6 +398,15 @@ void runOnTwoCores(char* program) {
     sendRows(rows);
 }
 
+// The growth figures, in the toolkit's window with no other control.
+void runGrowth(char* program) {
+    std::optional<Xvfb> server;
+    if (!std::getenv("DISPLAY")) server.emplace();
+    openWindow(program);
+    printGrowth(registryGrowthCases());
+    glutExit();  // before its X server goes
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -409,6 +415,8 @@ int main(int argc, char** argv) {
     try {
         if (argc > 1 && std::strcmp(argv[1], "two-cores") == 0)
             runOnTwoCores(argv[0]);
+        else if (argc > 1 && std::strcmp(argv[1], "growth") == 0)
+            runGrowth(argv[0]);
         else
             run(argv[0]);
     } catch (const std::exception& error) {

@@ -1,7 +1,8 @@
 // Fuzz target: the demo's menu, made afresh for each input, under any sequence of keys and their releases (with
 // Shift too), pointer events, drags, texts set and pasted, reshapes, frames, hiding, showing, disabling, deleting
 // and focusing, anchoring, panels that take the menu's controls, hold each other, turn modal and go, under both sets of input rules switched at any moment, with
-// callbacks that hide or delete controls while an event is routed; the registry's and the controls' invariants are
+// callbacks that hide or delete controls, move a control (their own too) or the panel it lies in into a panel, made
+// then if need be, and make panels modal while an event is routed; the registry's and the controls' invariants are
 // checked after every event.
 #include <GL/glut.h>
 
@@ -49,22 +50,26 @@ struct SceneStart {
 };
 SceneStart sceneStart;
 
-// What a control's callback does to a control (itself or another) when it runs.
-enum class Reaction : std::uint8_t { none, hide, remove, addButton };
+// What a control's callback does to a control (itself or another) when it runs: one of the first four (op 7), or
+// puts the control, or the panel it lies in, into a panel, or makes a panel or the control's own panel modal (op 23).
+enum class Reaction : std::uint8_t {
+    none, hide, remove, addButton, intoPanel, ownPanelIntoPanel, panelModal, ownPanelModal
+};
 struct Plan {
     Reaction reaction;
     std::size_t victim;  // index into menu
+    int panel;           // the panel it moves into or makes modal
+    int rowHeight;       // 0: Panel::add, else addRow with that many cells
 };
 
 std::array<Label*, menuSize> menu{};    // the menu's controls by registration order; null once deleted
 std::array<Plan, menuSize> plans{};     // what each control's callback does, set by the input
 
-// Two panels the input may make: the menu's controls it put in each (-1: in none), and whether the second lies in
-// the first.
+// Two panels the input may make: the panel each of the menu's controls and each panel lies in (-1: in none).
 constexpr int panelCount = 2;
 std::array<Panel*, panelCount> panels{};
 std::array<int, menuSize> owner{};
-bool nested = false;
+std::array<int, panelCount> panelOwner{};
 
 void require(bool holds, const char* what) {
     if (holds) return;
@@ -77,17 +82,62 @@ void deleteControl(std::size_t i) {
     menu[i] = nullptr;
 }
 
-// Deletes a panel, which deletes what it holds: the menu's controls in it, and the second panel if it lies in it.
+// Whether panel q is panel p or lies inside it.
+bool panelWithin(int q, int p) {
+    for (int at = q; at != -1; at = panelOwner[static_cast<std::size_t>(at)])
+        if (at == p) return true;
+    return false;
+}
+
+// Deletes a panel, which deletes what it holds: the menu's controls in it, and the panels inside it with theirs.
 void deletePanel(int p) {
     delete panels[static_cast<std::size_t>(p)];
+    std::array<bool, panelCount> gone{};
+    for (int q = 0; q < panelCount; ++q) gone[static_cast<std::size_t>(q)] = panelWithin(q, p);
     for (int q = 0; q < panelCount; ++q) {
-        const bool gone = q == p || (p == 0 && nested);
-        if (!gone) continue;
+        if (!gone[static_cast<std::size_t>(q)]) continue;
         panels[static_cast<std::size_t>(q)] = nullptr;
+        panelOwner[static_cast<std::size_t>(q)] = -1;
         for (std::size_t i = 0; i < menuSize; ++i)
             if (owner[i] == q) menu[i] = nullptr, owner[i] = -1;
     }
-    if (p == 0 || !panels[1]) nested = false;
+}
+
+// Panel p, made now if there is none.
+Panel* panelMade(int p) {
+    Panel*& panel = panels[static_cast<std::size_t>(p)];
+    if (!panel) panel = new Panel(0.1f, 0.1f, 0.8f, 0.8f, "Panel");
+    return panel;
+}
+
+// Adds to the panel, or as its next row `rowHeight` cells high.
+void addTo(Panel* panel, Widget* child, int rowHeight) {
+    if (rowHeight == 0) panel->add(child);
+    else panel->addRow(child, static_cast<float>(rowHeight));
+}
+
+// Puts menu control i in panel p, made if need be.
+void putControl(std::size_t i, int p, int rowHeight) {
+    Panel* panel = panelMade(p);
+    if (!menu[i]) return;
+    addTo(panel, menu[i], rowHeight);
+    owner[i] = p;
+}
+
+// Puts panel q in panel p, made if need be; a panel refuses only one it lies in, itself included.
+void putPanel(int q, int p, int rowHeight) {
+    Panel* panel = panelMade(p);
+    try {
+        addTo(panel, panels[static_cast<std::size_t>(q)], rowHeight);
+        panelOwner[static_cast<std::size_t>(q)] = p;
+    } catch (const char*) {
+        require(panelWithin(p, q), "a panel refuses only a panel it lies in");
+    }
+}
+
+// Makes the panel modal, if there is one.
+void makeModal(int p) {
+    if (p >= 0 && panels[static_cast<std::size_t>(p)]) setModal(panels[static_cast<std::size_t>(p)], true);
 }
 
 // The callback of control i has run: it must be registered and shown, and it carries out its plan.
@@ -97,11 +147,18 @@ void react(std::size_t i) {
     require(isEnabled(menu[i]), "a disabled control's callback never runs");
     const Plan plan = plans[i];
     if (!menu[plan.victim]) return;
+    const int own = owner[plan.victim];
     switch (plan.reaction) {
         case Reaction::none: break;
         case Reaction::hide: setShown(menu[plan.victim], false); break;
         case Reaction::remove: deleteControl(plan.victim); break;
         case Reaction::addButton: new Button(0, 0, 1, 1, "added", nullptr); break;  // over everything, registered last
+        case Reaction::intoPanel: putControl(plan.victim, plan.panel, plan.rowHeight); break;
+        case Reaction::ownPanelIntoPanel:
+            if (own >= 0) putPanel(own, plan.panel, plan.rowHeight);
+            break;
+        case Reaction::panelModal: makeModal(plan.panel); break;
+        case Reaction::ownPanelModal: makeModal(own); break;
     }
 }
 
@@ -121,6 +178,7 @@ T* control(std::size_t i) { return dynamic_cast<T*>(menu[i]); }
 void startMenu() {
     setInputRules(InputRules::classic);
     owner.fill(-1);
+    panelOwner.fill(-1);
     sphereAngle = sceneStart.angle;
     clearRed = sceneStart.red;
     glClearColor(sceneStart.clear[0], sceneStart.clear[1], sceneStart.clear[2], sceneStart.clear[3]);
@@ -134,7 +192,7 @@ void startMenu() {
     control<Slider>(2)->changeCallback = changed<2>;
     control<TextInput>(4)->completionCallback = gave<4>;
     control<ListBox>(5)->selectionCallback = gave<5>;
-    plans.fill({Reaction::none, 0});
+    plans.fill({Reaction::none, 0, 0, 0});
 }
 
 void deleteMenu() {
@@ -142,7 +200,7 @@ void deleteMenu() {
     menu.fill(nullptr);
     panels.fill(nullptr);
     owner.fill(-1);
-    nested = false;
+    panelOwner.fill(-1);
 }
 
 // Within its items: an index below their count, or 0 while there are none.
@@ -211,8 +269,22 @@ void setTextOrClipboard(InputReader& in) {
 void setPlan(InputReader& in) {
     const std::size_t i = nextControl(in);
     const std::uint8_t plan = in.next<std::uint8_t>();
-    plans[i] = {static_cast<Reaction>(plan % 4), static_cast<std::size_t>(plan / 4) % menuSize};
+    plans[i] = {static_cast<Reaction>(plan % 4), static_cast<std::size_t>(plan / 4) % menuSize, 0, 0};
 }
+
+// 23: control byte, then a byte whose low two bits choose the reaction (the victim into a panel, the victim's panel
+// into a panel, a panel made modal, the victim's panel made modal), bit 2 the panel, bit 3 a row two cells high in
+// place of Panel::add, and whose rest the victim.
+void setPanelPlan(InputReader& in) {
+    const std::size_t i = nextControl(in);
+    const std::uint8_t plan = in.next<std::uint8_t>();
+    const auto reaction = static_cast<Reaction>(static_cast<int>(Reaction::intoPanel) + plan % 4);
+    plans[i] = {reaction, static_cast<std::size_t>(plan / 16) % menuSize, (plan >> 2) & 1, plan & 8 ? 2 : 0};
+}
+
+// The opcode: the byte modulo 23, but 253, which would be op 0 once more, is op 23; no seed found before op 23 holds
+// a 253 where an opcode is read, so every one of them keeps its meaning.
+int opcode(std::uint8_t byte) { return byte == 253 ? 23 : byte % 23; }
 
 // Decodes and delivers one event: 0 key byte, 1 special key (int32), 2 press and 3 release (button byte, x, y),
 // 4 passive motion (x, y), 5 reshape (width, height), 6 a frame, 7 a callback's plan, 8 hide or show and 9 delete
@@ -223,9 +295,10 @@ void setPlan(InputReader& in) {
 // (control byte, anchor byte, four floats), 19 the list's items changed (a byte: its low two bits remove the item
 // the rest names, clear, set that many items, or add one), 20 a control disabled or enabled (control byte), 21 a
 // special key with Shift held (int32), 22 the name field's text or the clipboard's set (a byte: its low bit chooses,
-// the rest is the length, then that many bytes); false once frames run over the bound.
+// the rest is the length, then that many bytes), 23 a callback's plan that moves a control or its panel into a
+// panel or makes a panel modal (control byte, plan byte); false once frames run over the bound.
 bool deliver(InputReader& in, int& frames) {
-    const int op = in.next<std::uint8_t>() % 23;
+    const int op = opcode(in.next<std::uint8_t>());
     switch (op) {
         case 0: routeKeyboard(in.next<std::uint8_t>(), 0, 0); break;
         case 1: routeSpecial(in.next<std::int32_t>(), 0, 0); break;
@@ -272,13 +345,7 @@ bool deliver(InputReader& in, int& frames) {
         case 14: {
             const int p = in.next<std::uint8_t>() % panelCount;
             const std::size_t i = nextControl(in);
-            const int height = in.next<std::uint8_t>() % 8;
-            Panel*& panel = panels[static_cast<std::size_t>(p)];
-            if (!panel) panel = new Panel(0.1f, 0.1f, 0.8f, 0.8f, "Panel");
-            if (!menu[i]) break;
-            if (height == 0) panel->add(menu[i]);
-            else panel->addRow(menu[i], static_cast<float>(height));
-            owner[i] = p;
+            putControl(i, p, in.next<std::uint8_t>() % 8);
             break;
         }
         case 15: {
@@ -293,10 +360,7 @@ bool deliver(InputReader& in, int& frames) {
             if (const int p = in.next<std::uint8_t>() % panelCount; panels[static_cast<std::size_t>(p)]) deletePanel(p);
             break;
         case 17:
-            if (panels[0] && panels[1]) {
-                panels[0]->add(panels[1]);
-                nested = true;
-            }
+            if (panels[0] && panels[1]) putPanel(1, 0, 0);
             break;
         case 20:
             if (Label* target = menu[nextControl(in)]) setEnabled(target, !isEnabled(target));
@@ -314,6 +378,7 @@ bool deliver(InputReader& in, int& frames) {
         }
         case 21: routeSpecial(in.next<std::int32_t>(), 0, 0, {true}); break;
         case 22: setTextOrClipboard(in); break;
+        case 23: setPanelPlan(in); break;
         default: {
             const std::size_t i = nextControl(in);
             const auto anchor = static_cast<Anchor>(in.next<std::uint8_t>() % 9);
