@@ -322,3 +322,19 @@ TEST_F(PanelTest, ARowOfSeveralControlsFillsTheInnerWidthWithWallsACellApartAndF
         EXPECT_THROW(panel.addRow(bad, 2), const char*) << bad.size();
     EXPECT_EQ(parentOf(&stray), nullptr) << "a refused row adds nothing";
 }
+
+TEST_F(PanelTest, TheRowsBelowARowThatLeavesItsPanelMoveUp) {
+    Panel panel(0, 0, 1, 1, "Panel");
+    Panel other(0, 0, 1, 1, "Other");
+    auto* first = new Label(0, 0, 0, 0, "1");
+    auto* second = new Label(0, 0, 0, 0, "2");
+    auto* third = new Label(0, 0, 0, 0, "3");
+    panel.addRow(first, 2);
+    panel.addRow(second, 3);
+    panel.addRow(third, 1);
+    const float top = panel.innerArea().top;
+    other.addRow(second, 3);  // moved to another panel
+    EXPECT_FLOAT_EQ(third->top, top - 3 * cellSize);
+    delete first;
+    EXPECT_FLOAT_EQ(third->top, top) << "the last row left is the first";
+}

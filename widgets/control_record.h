@@ -39,6 +39,7 @@ struct ControlRecord {
     bool hidden = false;            // by setShown
     bool disabled = false;          // by setEnabled
     bool modal = false;             // by setModal
+    bool closing = false;           // a panel deleting its children: none of them needs placing again
     bool ownStyle = false;          // whether `style` is its own rather than the overlay's
     Style style;
     Placement placement;

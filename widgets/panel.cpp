@@ -12,6 +12,7 @@ Panel::Panel(float x, float y, float width, float height, const std::string& cap
     : Label(x, y, width, height, caption) {}
 
 Panel::~Panel() {
+    recordOf(this)->closing = true;
     const std::vector<Widget*>& children = recordOf(this)->children;
     while (!children.empty()) delete children.front();
 }

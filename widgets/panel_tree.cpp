@@ -63,12 +63,13 @@ Position afterTree(Widget* root) {
     return after;
 }
 
-// The control is no child of any panel.
+// The control is no child of any panel; the rows it leaves move up.
 void unlink(ControlRecord& child) {
     if (!child.parent) return;
-    std::vector<Widget*>& siblings = recordOf(child.parent)->children;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), child.control));
+    ControlRecord& panel = *recordOf(child.parent);
+    panel.children.erase(std::find(panel.children.begin(), panel.children.end(), child.control));
     child.parent = nullptr;
+    if (child.placement.kind == Placement::row && !panel.closing) placeTree(panel.control);
 }
 
 // Whether the panel and every panel it lies in are shown, found without what the registry derives from them.

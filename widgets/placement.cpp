@@ -70,10 +70,38 @@ void placeOne(ControlRecord& record) {
     }
 }
 
-// Whether the child is a row's control beside the one before it.
-bool besidePrevious(const Widget* child) {
-    const Placement& p = recordOf(child)->placement;
-    return p.kind == Placement::row && p.beside;
+void placeChildren(const ControlRecord& panel);
+
+bool isRow(const Widget* child) { return recordOf(child)->placement.kind == Placement::row; }
+
+// Whether children[i] stands beside the row control before it rather than starting a row.
+bool besidePrevious(const std::vector<Widget*>& children, std::size_t i) {
+    return i > 0 && isRow(children[i]) && recordOf(children[i])->placement.beside && isRow(children[i - 1]);
+}
+
+// Where the row that starts at children[first] ends.
+std::size_t rowEnd(const std::vector<Widget*>& children, std::size_t first) {
+    std::size_t next = first + 1;
+    while (next < children.size() && besidePrevious(children, next)) ++next;
+    return next;
+}
+
+// The rows of the panel's children before children[end]: how far below the inner area's top the next row starts.
+float rowsAbove(const std::vector<Widget*>& children, std::size_t end) {
+    float above = 0;
+    for (std::size_t i = 0; i < end; i = isRow(children[i]) ? rowEnd(children, i) : i + 1)
+        if (isRow(children[i])) above += (recordOf(children[i])->placement.height + 1) * cellSize;
+    return above;
+}
+
+// Places the row that starts at children[first] `above` below the inner area's top, and what lies inside its
+// controls; returns where the next child is.
+std::size_t placeRowAt(const ControlRecord& panel, std::size_t first, float above) {
+    const std::vector<Widget*>& children = panel.children;
+    const std::size_t next = rowEnd(children, first);
+    placeRow(children, first, next, innerAreaOf(panel.control), above);
+    for (std::size_t i = first; i < next; ++i) placeChildren(*recordOf(children[i]));
+    return next;
 }
 
 // Places the panel's children in the order of adding, rows one under another a cell apart, and what lies inside them.
@@ -81,16 +109,15 @@ void placeChildren(const ControlRecord& panel) {
     const std::vector<Widget*>& children = panel.children;
     float above = 0;
     for (std::size_t i = 0; i < children.size();) {
-        const Placement& p = recordOf(children[i])->placement;
-        std::size_t next = i + 1;
-        if (p.kind == Placement::row) {
-            while (next < children.size() && besidePrevious(children[next])) ++next;
-            placeRow(children, i, next, innerAreaOf(panel.control), above);
-            above += (p.height + 1) * cellSize;
+        ControlRecord& record = *recordOf(children[i]);
+        if (record.placement.kind == Placement::row) {
+            i = placeRowAt(panel, i, above);
+            above += (record.placement.height + 1) * cellSize;
         } else {
-            placeOne(*recordOf(children[i]));
+            placeOne(record);
+            placeChildren(record);
+            ++i;
         }
-        for (; i < next; ++i) placeChildren(*recordOf(children[i]));
     }
 }
 
@@ -114,8 +141,15 @@ void replace(Widget* control, const Placement& placement) {
 
 void placeTree(Widget* root) {
     ControlRecord& record = *recordOf(root);
-    // A row's place depends on the rows before it and the controls beside it: its panel places them all.
-    if (record.placement.kind == Placement::row) return placeChildren(*recordOf(record.parent));
+    // A row's place depends on the rows before it and the controls beside it.
+    if (record.placement.kind == Placement::row) {
+        const ControlRecord& panel = *recordOf(record.parent);
+        const std::vector<Widget*>& children = panel.children;
+        std::size_t first = static_cast<std::size_t>(std::find(children.begin(), children.end(), root) - children.begin());
+        while (besidePrevious(children, first)) --first;
+        placeRowAt(panel, first, rowsAbove(children, first));
+        return;
+    }
     placeOne(record);
     placeChildren(record);
 }
