@@ -7,6 +7,7 @@
 
 #include <zvk/frame/frame.h>
 #include <zvk/widgets/checkbox.h>
+#include <zvk/widgets/registry.h>
 
 #include "gl_window.h"
 #include "toolkit_test.h"
@@ -36,6 +37,9 @@ TEST_F(CheckboxTest, APressOrSpaceTogglesItAndReportsTheNewState) {
     box.toggleCallback = nullptr;
     box.onKey(' ', 0, 0);
     EXPECT_FALSE(box.checked) << "without a callback it still toggles";
+    setInputRules(InputRules::modern);
+    box.onKey('\r', 0, 0);
+    EXPECT_TRUE(box.checked) << "under the modern rules Enter toggles it too";
 }
 
 TEST_F(CheckboxTest, ItsCellShowsTheStateAndTheCaptionFollowsTwoCellsOn) {

@@ -26,7 +26,7 @@ namespace {
 
 // One input event in window pixels of an 800x600 window; key events use `byte`.
 struct Event {
-    enum Kind { press, release, drag, hover, keyDown, keyUp, tab, backTab, backTabWithPress, create, deleteTop } kind;
+    enum Kind { press, release, drag, hover, keyDown, keyUp, special, tab, backTab, backTabWithPress, create, deleteTop } kind;
     int x = 0, y = 0;
     unsigned char byte = 0;
 };
@@ -42,6 +42,7 @@ Event release(int x, int y) { return {Event::release, x, y}; }
 Event drag(int x, int y) { return {Event::drag, x, y}; }
 Event hover(int x, int y) { return {Event::hover, x, y}; }
 Event key(unsigned char k) { return {Event::keyDown, 0, 0, k}; }
+Event special(int k) { return {Event::special, 0, 0, static_cast<unsigned char>(k)}; }
 const Event tab{Event::tab};  // its press and its release
 
 class InputRulesTest : public ToolkitTest {
@@ -84,6 +85,7 @@ protected:
                 case Event::hover: routePassiveMotion(e.x, e.y); break;
                 case Event::keyDown: routeKeyboard(e.byte, 0, 0); break;
                 case Event::keyUp: routeKeyboardUp(e.byte, 0, 0); break;
+                case Event::special: routeSpecial(e.byte, 0, 0); break;
                 case Event::tab:
                     routeKeyboard('\t', 0, 0);
                     routeKeyboardUp('\t', 0, 0);
@@ -157,6 +159,14 @@ TEST_F(InputRulesTest, OneTableOfBothSetsOfRules) {
          "A", "none", {}},
         {"classic: the highlight stays when the pointer leaves", classic, {hover(onlyAX, onlyAY), hover(sceneX, sceneY)},
          "Title", "A", {}},
+        {"modern: Enter presses the focused button", modern, {key('\r')}, "A", "none", {"A"}},
+        {"classic: Enter presses no button", classic, {tab, key('\r')}, "A", "A", {}},
+        {"modern: the slider's arrow keys call back", modern, {Event{Event::backTab}, special(GLUT_KEY_LEFT)}, "Volume",
+         "Volume", {"slider 99"}},
+        {"classic: the slider's arrow keys change it quietly", classic, {tab, tab, tab, tab, special(GLUT_KEY_LEFT)},
+         "Volume", "Volume", {}},
+        {"modern: the pointer highlights no label", modern, {hover(onlyAX, onlyAY), hover(labelX, labelY)}, "A", "none", {}},
+        {"classic: the pointer highlights the label", classic, {hover(labelX, labelY)}, "Title", "Title", {}},
         {"both: key releases reach the hook", modern, {Event{Event::keyUp, 0, 0, 'w'}}, "A", "none", {"key up w"}},
         {"modern: the capture ends when its control goes", modern,
          {press(onlyBX, onlyBY), Event{Event::deleteTop}, drag(onlyBX, onlyBY), release(onlyBX, onlyBY)}, "Name", "none",

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "callback.h"
+#include "input.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void Button::onMouse(int, int state, float, float) {
 }
 
 void Button::onKey(unsigned char key, int, int) {
-    if (key == ' ') callBack(pressCallback);
+    if (pressesFocused(key)) callBack(pressCallback);
 }
 
 void Button::draw() {

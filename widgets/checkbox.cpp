@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "callback.h"
+#include "input.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void Checkbox::onMouse(int, int state, float, float) {
 }
 
 void Checkbox::onKey(unsigned char key, int, int) {
-    if (key == ' ') toggle(*this);
+    if (pressesFocused(key)) toggle(*this);
 }
 
 // The cell one cell in on the second row, the caption two cells after it.

@@ -103,7 +103,8 @@ bool drag(const InputEvent& e) {
 
 bool hover(const InputEvent& e) {
     Widget* under = controlAtView(e.at);
-    if (under || rules().hoverFollowsPointer) input.hovered = under;
+    Widget* highlighted = under && rules().hoverNeedsKeys && !under->takesKeys() ? nullptr : under;
+    if (highlighted || rules().hoverFollowsPointer) input.hovered = highlighted;
     return pointerTaken(under, e.at);
 }
 
@@ -161,6 +162,10 @@ InputOutcome routeInput(const InputEvent& e) {
 }
 
 const InputEvent* routedEvent() { return input.routed; }
+
+bool pressesFocused(unsigned char key) { return key == ' ' || (key == '\r' && rules().enterPresses); }
+
+bool keyChangesCallBack() { return rules().keysCallBack; }
 
 // The focus.
 

@@ -40,6 +40,11 @@ struct InputState {
     const InputEvent* routed = nullptr;    // the event being routed
 };
 
+// What the rules in force make of a key to a focused control: whether it presses it (Space, and under the modern rules
+// Enter too), and whether a change a key makes calls back.
+bool pressesFocused(unsigned char key);
+bool keyChangesCallBack();
+
 // The input state as it is, for checks; the highlighted control, or null, which tests set.
 ZVK_INTERNAL const InputState& inputState();
 ZVK_INTERNAL Widget* hoveredControl();

@@ -12,6 +12,9 @@ struct RuleSet {
     bool shiftTabGoesBack;     // Shift+Tab moves the focus to the previous control
     bool listStartsUnchosen;   // a new list box has no selection, so nothing blinks until the player chooses
     bool fieldsEdit;           // a text input edits at a caret, with a selection and the clipboard, storing no control byte
+    bool enterPresses;         // Enter presses a focused button or check box, as Space does
+    bool keysCallBack;         // a change a key makes to a slider calls back, as a drag's does
+    bool hoverNeedsKeys;       // the pointer highlights only a control that takes keys: never a panel or a label
 };
 
 // The rules in force.

@@ -9,6 +9,7 @@
 #include "../overlay/batch.h"
 #include "../overlay/pass.h"
 #include "callback.h"
+#include "input.h"
 
 namespace {
 
@@ -44,8 +45,10 @@ void Slider::onDrag(float x, float) {
 }
 
 void Slider::onSpecialKey(int key, int, int) {
+    const float before = value;
     if (key == GLUT_KEY_LEFT) setValue(static_cast<float>(value - keyStep));
     if (key == GLUT_KEY_RIGHT) setValue(static_cast<float>(value + keyStep));
+    if (value != before && keyChangesCallBack()) callBack(changeCallback, value);
 }
 
 void Slider::draw() {
