@@ -11,6 +11,9 @@ ZVK_INTERNAL void displayFrame();
 ZVK_INTERNAL void tickFrame(int value);
 ZVK_INTERNAL void reshapeFrame(int width, int height);
 
+// Routes the Shift+Tabs that GLUT did not deliver (X11), which the timer and every key and button event look for.
+void routeBackTabs();
+
 // The modifier keys GLUT reports inside its keyboard, special-key and mouse callbacks.
 Modifiers heldModifiers();
 

@@ -7,6 +7,7 @@
 
 #include "../overlay/gl_procs.h"
 #include "../overlay/glyph_atlas.h"
+#include "../platform/back_tab.h"
 #include "../platform/clipboard.h"
 #include "../platform/platform.h"
 #include "../text/font.h"
@@ -67,6 +68,7 @@ void initFrame(const char* title, int* argc, char** argv) {
     // No client array is enabled: with no array behind it, any vertex-array drawing would read from nowhere.
     glEnable(GL_CULL_FACE);
     glEnable(GL_COLOR_MATERIAL);
+    watchBackTab();
     loadGlProcs();
     buildGlyphTable();
     buildGlyphAtlas();
@@ -88,6 +90,7 @@ void setLight(GLenum light, const float* position, const float* colour) {
 
 void tickFrame(int value) {
     serviceClipboard();
+    routeBackTabs();
     if (timerHook) timerHook(value);
     glutPostRedisplay();
     glutTimerFunc(static_cast<unsigned>(timerPeriod), tickFrame, 1);

@@ -4,6 +4,7 @@
 #include <zvk/frame/frame.h>
 #include <zvk/widgets/input.h>
 
+#include "../platform/back_tab.h"
 #include "callbacks.h"
 
 namespace {
@@ -18,6 +19,20 @@ bool route(const InputEvent& event) {
     took = outcome.took;
     return outcome.forProgram;
 }
+
+}  // namespace
+
+// The Shift+Tabs that GLUT did not deliver, routed before the event that comes after them.
+void routeBackTabs() {
+    for (int n = takeBackTabs(); n > 0; --n) {
+        InputEvent event;
+        event.kind = InputEvent::Kind::backTab;
+        event.modifiers.shift = true;
+        route(event);
+    }
+}
+
+namespace {
 
 InputEvent keyEvent(InputEvent::Kind kind, int key, int x, int y, Modifiers modifiers) {
     InputEvent event;
@@ -49,18 +64,22 @@ Modifiers heldModifiers() {
 }
 
 void routeKeyboard(unsigned char key, int x, int y, Modifiers modifiers) {
+    routeBackTabs();
     if (route(keyEvent(InputEvent::Kind::key, key, x, y, modifiers)) && keyboardHook) keyboardHook(key, x, y);
 }
 
 void routeKeyboardUp(unsigned char key, int x, int y, Modifiers modifiers) {
+    routeBackTabs();
     if (route(keyEvent(InputEvent::Kind::keyUp, key, x, y, modifiers)) && keyboardUpHook) keyboardUpHook(key, x, y);
 }
 
 void routeSpecial(int key, int x, int y, Modifiers modifiers) {
+    routeBackTabs();
     if (route(keyEvent(InputEvent::Kind::specialKey, key, x, y, modifiers)) && specialHook) specialHook(key, x, y);
 }
 
 void routeSpecialUp(int key, int x, int y, Modifiers modifiers) {
+    routeBackTabs();
     if (route(keyEvent(InputEvent::Kind::specialKeyUp, key, x, y, modifiers)) && specialUpHook) specialUpHook(key, x, y);
 }
 
@@ -73,6 +92,7 @@ void deliverMouse(int button, int state, ViewPoint at, int px, int py, Modifiers
 }
 
 void routeMouse(int button, int state, int px, int py, Modifiers modifiers) {
+    routeBackTabs();
     if (isWheel(button)) {
         InputEvent event = pointerEvent(InputEvent::Kind::wheel, pixelToView(px, py), px, py);
         event.state = state;

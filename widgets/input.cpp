@@ -126,6 +126,14 @@ InputOutcome keyUp(const InputEvent& e) {
     return {false, false};
 }
 
+// Under the classic rules Shift+Tab is what GLUT makes of it, and this one GLUT never delivered.
+InputOutcome backTab() {
+    if (!rules().shiftTabGoesBack) return {false, false};
+    input.tabPressed = true;  // its release, if GLUT delivers one, is this Tab's
+    moveFocus(true);
+    return {true, false};
+}
+
 InputOutcome specialKey(const InputEvent& e) {
     Widget* focused = focusedControl();
     if (focused) focused->onSpecialKey(e.key, e.x, e.y);
@@ -157,6 +165,7 @@ InputOutcome routeInput(const InputEvent& e) {
     case InputEvent::Kind::keyUp: return keyUp(e);
     case InputEvent::Kind::specialKey: return specialKey(e);
     case InputEvent::Kind::specialKeyUp: break;
+    case InputEvent::Kind::backTab: return backTab();
     }
     return {false, true};
 }

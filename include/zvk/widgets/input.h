@@ -22,6 +22,7 @@ struct InputEvent {
         keyUp,         // a key's byte released
         specialKey,    // a special key (GLUT_KEY_*)
         specialKeyUp,  // a special key released
+        backTab,       // a Tab pressed with Shift held that GLUT itself did not deliver (X11 drops it)
     };
     Kind kind = Kind::hover;
     int button = 0;      // button: GLUT's button number
