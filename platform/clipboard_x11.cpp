@@ -6,11 +6,12 @@
 #include "x11_connection.h"
 #include "x11_owner.h"
 #include "x11_paste.h"
+#include "x11_pieces.h"
 
 namespace {
 
-// What one service call handles at most: the answers it writes to other programs, and the events in all; the rest
-// wait in the queue for the next frame.
+// What one service call handles at most: the answers and pieces it writes to other programs, and the events in all;
+// the rest wait in the queue for the next frame.
 constexpr int answersPerService = 4;
 constexpr int eventsPerService = 1024;
 
@@ -33,6 +34,7 @@ bool setSystemText(const std::string& utf8) {
 void serviceClipboard() {
     if (!x11.display) return;
     const ErrorsIgnored scope;
+    dropStalledPieces();
     int answers = 0;
     for (int events = 0; answers < answersPerService && events < eventsPerService && XPending(x11.display); ++events) {
         XEvent event;

@@ -31,8 +31,10 @@ Display* openX11Clipboard() {
     if (!display) return nullptr;
     const Window window =
         XCreateWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, InputOnly, CopyFromParent, 0, nullptr);
+    XSelectInput(display, window, PropertyChangeMask);  // a text sent in pieces comes as changes of the answer
     const auto atom = [display](const char* atomName) { return XInternAtom(display, atomName, False); };
-    x11 = {display, window, atom("CLIPBOARD"), atom("TARGETS"), atom("UTF8_STRING"), atom("TEXT"), atom("ZVK_CLIPBOARD")};
+    x11 = {display, window, atom("CLIPBOARD"), atom("TARGETS"), atom("UTF8_STRING"), atom("TEXT"), atom("INCR"),
+           atom("ZVK_CLIPBOARD")};
     return display;
 }
 

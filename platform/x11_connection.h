@@ -11,7 +11,7 @@
 struct X11Clipboard {
     Display* display = nullptr;  // null until opened
     Window window = None;        // owns CLIPBOARD and receives the answers to this program's requests
-    Atom clipboard = None, targets = None, utf8 = None, text = None;
+    Atom clipboard = None, targets = None, utf8 = None, text = None, incr = None;
     Atom answer = None;  // the property of the window that owners write into
 };
 

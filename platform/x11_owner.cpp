@@ -1,4 +1,5 @@
-// The owner's side of CLIPBOARD: the offered text in the forms it is asked for, each request answered.
+// The owner's side of CLIPBOARD: the offered text in the forms it is asked for, each request answered, a text too
+// large for one write sent in pieces.
 #include "x11_owner.h"
 
 #include <X11/Xatom.h>
@@ -7,10 +8,11 @@
 
 #include "latin1.h"
 #include "x11_connection.h"
+#include "x11_pieces.h"
 
 namespace {
 
-// The offered text in the forms asked for.
+// The offered text in the forms asked for; a transfer in pieces keeps the form it sends after a new copy too.
 struct Offer {
     std::shared_ptr<const std::string> utf8;    // null while this program does not hold CLIPBOARD
     std::shared_ptr<const std::string> latin1;  // the STRING form, made on the first request for it
@@ -28,8 +30,8 @@ std::shared_ptr<const std::string> textFor(Atom target, Atom& type) {
     return offer.latin1;
 }
 
-// Writes the offered text in the form the target names; false for a target not offered, and for a text past one
-// write, which would need a transfer in pieces (INCR), not offered.
+// Writes the offered text in the form the target names, in pieces when too large for one write; false for a target
+// not offered.
 bool store(Window requestor, Atom property, Atom target) {
     if (target == x11.targets) {
         const Atom offered[] = {x11.targets, x11.utf8, XA_STRING, x11.text};
@@ -40,7 +42,10 @@ bool store(Window requestor, Atom property, Atom target) {
     Atom type = None;
     std::shared_ptr<const std::string> bytes = textFor(target, type);
     if (!bytes) return false;
-    if (bytes->size() > largestPropertyWrite()) return false;
+    if (bytes->size() > largestPropertyWrite()) {
+        startPieces(requestor, property, type, std::move(bytes));
+        return true;
+    }
     XChangeProperty(x11.display, requestor, property, type, 8, PropModeReplace,
                     reinterpret_cast<const unsigned char*>(bytes->data()), static_cast<int>(bytes->size()));
     return true;
@@ -83,6 +88,8 @@ bool handleEvent(const XEvent& event) {
     case SelectionClear:
         noteClear(event.xselectionclear);
         return false;
+    case PropertyNotify:
+        return feedPieces(event.xproperty);
     default:
         return false;
     }

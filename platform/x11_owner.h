@@ -1,5 +1,5 @@
 // The X11 clipboard as CLIPBOARD's owner: the text this program offers, and what the events of its connection ask of
-// it (other programs' requests, the loss of CLIPBOARD).
+// it (other programs' requests, the deletions that ask for the next piece, the loss of CLIPBOARD).
 #pragma once
 
 #include <X11/Xlib.h>
@@ -12,5 +12,5 @@ void offerText(const std::string& utf8);
 // The text offered; "" while this program does not hold CLIPBOARD.
 const std::string& offeredText();
 
-// Acts on an event of the clipboard's connection; true when it wrote to another program (an answer).
+// Acts on an event of the clipboard's connection; true when it wrote to another program (an answer or a piece).
 bool handleEvent(const XEvent& event);

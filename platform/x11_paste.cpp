@@ -1,10 +1,11 @@
 // A paste from another program: UTF8_STRING asked for first, then STRING; the answer read from the clipboard's
-// window; every other event handled meanwhile, the deadline kept.
+// window, in pieces when the owner sends it by INCR; every other event handled meanwhile, the deadline kept.
 #include "x11_paste.h"
 
 #include <X11/Xatom.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -16,8 +17,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// How long a paste waits for the owner's answer, in all.
+// How long a paste waits for the owner's answer, in all; a text the owner announces in pieces may take longer while
+// each piece comes within pieceWait of the one before, up to longestPaste after the announcement.
 constexpr std::chrono::milliseconds pasteWait{300};
+constexpr std::chrono::milliseconds pieceWait{300};
+constexpr std::chrono::seconds longestPaste{5};
 
 // A property of the clipboard's window as read.
 struct Property {
@@ -43,8 +47,7 @@ bool await(Wanted wanted, Clock::time_point deadline, XEvent& event) {
     return false;
 }
 
-// Reads and deletes the answer property; its bytes when they are of format 8. A type that is no text gives no text,
-// and so does INCR: a large text sent in pieces, which is not read.
+// Reads and deletes the answer property; its bytes when they are of format 8.
 Property takeAnswer() {
     Property answer;
     int format = 0;
@@ -55,6 +58,29 @@ Property takeAnswer() {
     if (data && format == 8) answer.bytes.assign(reinterpret_cast<const char*>(data), count);
     if (data) XFree(data);
     return answer;
+}
+
+// The owner's notice that it has written the next piece into the answer property.
+bool isNewPiece(const XEvent& event) {
+    return event.type == PropertyNotify && event.xproperty.window == x11.window &&
+           event.xproperty.atom == x11.answer && event.xproperty.state == PropertyNewValue;
+}
+
+// The pieces of an answer sent by INCR (whose announcement has been read and so deleted), up to the empty last one;
+// nothing when a piece is late.
+std::optional<Property> takePieces() {
+    const Clock::time_point start = Clock::now();
+    Clock::time_point deadline = start + pieceWait;
+    Property whole;
+    for (XEvent event; await(isNewPiece, deadline, event);) {
+        const Property piece = takeAnswer();
+        if (piece.type == None) continue;  // a notice of a property already read
+        if (piece.bytes.empty()) return whole;
+        whole.type = piece.type;
+        whole.bytes += piece.bytes;
+        deadline = std::min(Clock::now() + pieceWait, start + longestPaste);
+    }
+    return std::nullopt;
 }
 
 // The text of an answer of type UTF8_STRING or STRING; "" for any other type.
@@ -72,7 +98,11 @@ std::optional<std::string> convert(Atom target, Clock::time_point deadline) {
     };
     XEvent reply;
     if (!await(isAnswer, deadline, reply) || reply.xselection.property == None) return std::nullopt;
-    return textOf(takeAnswer());
+    const Property answer = takeAnswer();
+    if (answer.type != x11.incr) return textOf(answer);
+    const std::optional<Property> whole = takePieces();
+    if (!whole) return std::nullopt;
+    return textOf(*whole);
 }
 
 }  // namespace
