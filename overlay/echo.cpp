@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "../platform/stdout_now.h"
 #include "echo_buffer.h"
 #include "pass.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 bool enabled = true;  // what echoEnabled refers to
 std::string held;     // the pass's strings and line feeds, in drawing order; its storage is kept between passes
+std::size_t dropped = 0;  // passes whose echo standard output could not take when they ended
 
 }  // namespace
 
@@ -32,7 +34,8 @@ void reserveEcho() {
 
 void writeEcho() {
     if (held.empty()) return;
-    std::fwrite(held.data(), 1, held.size(), stdout);
-    std::fflush(stdout);
+    if (!writeStdoutNow(held)) ++dropped;  // a reader that keeps no pace loses whole frames, never stops the frames
     held.clear();
 }
+
+std::size_t droppedEchoFrames() { return dropped; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "numbered_lines.h"
 #include "shell_output.h"
 #include "toolkit_test.h"
 #include "platform/clipboard.h"
@@ -105,6 +106,29 @@ TEST_F(Clipboard, OffersTheTextInTheFormsItLists) {
     for (const char* target : {"\nUTF8_STRING\n", "\nSTRING\n", "\nTEXT\n"})
         EXPECT_NE(targets.find(target), std::string::npos) << targets;
     EXPECT_EQ(xclipReads("TEXT"), "Ёжик");
+}
+
+// A text past the largest request the X server takes (16 MB on Xvfb) goes in pieces (INCR), both ways.
+constexpr int largeLines = 840'000;  // 20 MB
+
+TEST_F(Clipboard, PastesALargeTextAnotherProgramCopied) {
+    const std::string large = numberedLines(largeLines);
+    shellOutput(numberedLinesCommand(largeLines) + " | xclip -selection clipboard -i >/dev/null 2>&1 -t UTF8_STRING",
+                pumpFrame);
+    EXPECT_TRUE(sameText(readUntil(large, clipboardText), large));
+}
+
+TEST_F(Clipboard, AnotherProgramPastesALargeCopy) {
+    const std::string large = numberedLines(largeLines);
+    setClipboardText(large);
+    EXPECT_TRUE(sameText(readUntil(large, [] { return xclipReads("UTF8_STRING"); }), large));
+#ifndef _WIN32
+    // Each line as STRING: a '?' for each Cyrillic letter, and its number and line feed taken from the UTF-8 one.
+    std::string latin1;
+    for (std::size_t line = 0; line < large.size(); line += 24)
+        latin1 += std::string(4, '?') + "-caf\xE9-" + large.substr(line + 15, 9);
+    EXPECT_TRUE(sameText(xclipReads("STRING"), latin1));
+#endif
 }
 
 }  // namespace

@@ -1,13 +1,5 @@
-// Shift+Tab watched on a display connection of its own (X11); nothing on Windows.
+// Shift+Tab watched on a display connection of its own (X11).
 #include "back_tab.h"
-
-#ifdef _WIN32
-
-void watchBackTab() {}
-
-int takeBackTabs() { return 0; }
-
-#else
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -44,5 +36,3 @@ int takeBackTabs() {
     }
     return count;
 }
-
-#endif
