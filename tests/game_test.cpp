@@ -125,7 +125,15 @@ TEST_P(Game, TabAndShiftTabWalkTheControlsThatTakeKeysAndAToastLeavesTheFocus) {
     game.key("shift+Tab");  // back to the name field
     game.type("r");
     game.key("Return");
-    EXPECT_TRUE(game.waitForOutput("Name: qr\n"));
+    ASSERT_TRUE(game.waitForOutput("Name: qr\n"));
+    framesFromNow();
+    game.key("Tab");  // to the list box again
+    framesFromNow();
+    game.xdotool("keydown Shift_L key Tab keyup Shift_L");  // Shift held through the Tab, as a person types it
+    framesFromNow();
+    game.type("s");
+    game.key("Return");
+    EXPECT_TRUE(game.waitForOutput("Name: qrs\n"));
     EXPECT_EQ(game.countInOutput("Camera at"), 0);
 }
 
