@@ -18,7 +18,7 @@
 #include "../overlay/batch.h"
 #include "../overlay/echo_buffer.h"
 #include "../overlay/pass.h"
-#include "../text/text_layout.h"
+#include "../view/cells.h"
 #include "callback.h"
 #include "clock.h"
 #include "input_rules.h"
@@ -45,7 +45,7 @@ TextInputLayout layoutOf(const TextInput& input) {
 }
 
 // Characters the field shows side by side, one at least.
-int fieldColumns(const TextInput& input) { return std::max(1, charsPerLine(layoutOf(input).field.width, input.maxLength)); }
+int fieldColumns(const TextInput& input) { return std::max(1, cellsIn(layoutOf(input).field.width, input.maxLength)); }
 
 }  // namespace
 

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "../text/text_layout.h"
 #include <zvk/widgets/style.h>
 
 #include "../overlay/pass.h"
+#include "../view/cells.h"
 #include "scrolling.h"
 #include "wrapped_lines.h"
 
@@ -31,7 +31,7 @@ TextViewLayout layoutOf(const TextView& view) {
 // The characters a line of the text area holds: more than the caption holds still skips no line; none when there
 // is no room for a character.
 int perLineOf(const TextView& view) {
-    return charsPerLine(layoutOf(view).text.width, static_cast<int>(view.caption.size()) + 1);
+    return cellsIn(layoutOf(view).text.width, static_cast<int>(view.caption.size()) + 1);
 }
 
 }  // namespace
