@@ -141,6 +141,8 @@ void TextInput::moveCaret(int at, bool extend) {
 
 int TextInput::boundaryAt(float x) const {
     const float cells = std::floor((x - layoutOf(*this).field.left) / cellSize + 0.5f);
+    // A point that is no number (a window one pixel wide divides by zero) has no boundary: the caret stays.
+    if (std::isnan(cells)) return caret();
     // Clamped as a float first: a point far outside the field has no int of its own.
     const float column = std::clamp(cells, -1.0f, static_cast<float>(maxLength));
     return firstShown + static_cast<int>(column);

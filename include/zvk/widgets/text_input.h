@@ -54,7 +54,7 @@ private:
     // The selection's ends, left to right.
     int selectionBegin() const;
     int selectionEnd() const;
-    // The character boundary nearest to x in the field.
+    // The character boundary nearest to x in the field; the caret for an x that is no number.
     int boundaryAt(float x) const;
 
     int caretAt = 0;                 // the caret, and the selection's other end; read through caret() and
