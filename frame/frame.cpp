@@ -13,6 +13,7 @@
 #include "../view/view_setup.h"
 #include "../widgets/widget_registry.h"
 #include "callbacks.h"
+#include "uncaught.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ void (*&passiveMotionHook)(int, int) = frameState.passiveMotionHook;
 void (*&swapHook)() = frameState.swapHook;
 
 void initFrame(const char* title, int* argc, char** argv) {
+    reportUncaughtExceptions();
     // Every text of the toolkit is Windows-1251, so keys must arrive as Windows-1251 bytes.
     useWindows1251Keys();
     glutInit(argc, argv);
