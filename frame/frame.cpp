@@ -58,6 +58,8 @@ void initFrame(const char* title, int* argc, char** argv) {
     glutInit(argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL | GLUT_MULTISAMPLE);
     glutCreateWindow(title);
+    // The window's size as created, which its first reshape reports: layouts in cells work before that reshape.
+    resizeView(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
     glutDisplayFunc(displayFrame);
     glutReshapeFunc(reshapeFrame);
     glutSpecialFunc([](int key, int x, int y) { routeSpecial(key, x, y, shiftHeld()); });
