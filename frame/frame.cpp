@@ -85,15 +85,6 @@ void runFrame() {
     std::exit(0);  // freeglut returns only if told to; GLUT's contract is that the loop never returns
 }
 
-void setLight(GLenum light, const float* position, const float* colour) {
-    const GLfloat direction[4] = {position[0], position[1], position[2], 0};
-    glLightfv(light, GL_DIFFUSE, colour);
-    glLightfv(light, GL_SPECULAR, colour);
-    glLightfv(light, GL_POSITION, direction);
-    glLightf(light, GL_SPOT_CUTOFF, 180);
-    glEnable(light);
-}
-
 void tickFrame(int value) {
     serviceClipboard();
     if (timerHook) timerHook(value);

@@ -3,8 +3,6 @@
 
 #include "../view/view.h"
 
-#include <GL/gl.h>
-
 // Period of the self-re-arming timer, in milliseconds.
 ZVK_API extern int& timerPeriod;
 
@@ -41,4 +39,3 @@ ZVK_API bool overlayTookEvent();
 // program aborts.
 ZVK_API void initFrame(const char* title, int* argc, char** argv);
 [[noreturn]] ZVK_API void runFrame();
-ZVK_API void setLight(GLenum light, const float* position, const float* colour);
