@@ -37,7 +37,7 @@ public:  // the table of steps reaches in
 };
 
 TEST_F(ChoiceTest, ArrowsKeysAndTheWheelStepWithoutWrappingAndReportEachChange) {
-    EXPECT_EQ(choice.index(), 0) << "a new choice";
+    EXPECT_EQ(choice.index, 0) << "a new choice";
     struct Step { const char* what; void (*act)(ChoiceTest&); int index; } steps[] = {
         {"left arrow at the first", [](ChoiceTest& t) { t.choice.onMouse(0, GLUT_DOWN, t.leftArrowX(), t.rowY()); }, 0},
         {"right arrow", [](ChoiceTest& t) { t.choice.onMouse(0, GLUT_DOWN, t.rightArrowX(), t.rowY()); }, 1},
@@ -51,13 +51,13 @@ TEST_F(ChoiceTest, ArrowsKeysAndTheWheelStepWithoutWrappingAndReportEachChange) 
     };
     for (const Step& s : steps) {
         s.act(*this);
-        EXPECT_EQ(choice.index(), s.index) << s.what;
+        EXPECT_EQ(choice.index, s.index) << s.what;
     }
     EXPECT_EQ(reported, (std::vector<int>{1, 2, 1, 0, 1}));
     choice.setIndex(7);
-    EXPECT_EQ(choice.index(), 2) << "kept within the options";
+    EXPECT_EQ(choice.index, 2) << "kept within the options";
     choice.setIndex(-3);
-    EXPECT_EQ(choice.index(), 0);
+    EXPECT_EQ(choice.index, 0);
     EXPECT_EQ(reported.size(), 5u) << "setIndex does not call back";
 }
 
@@ -69,6 +69,15 @@ TEST_F(ChoiceTest, TheCaptionTheArrowsAndTheChosenOptionShowOnTheSecondRow) {
     EXPECT_EQ(image.cell(R() - 2 * c(), row), rightArrowRows);
     EXPECT_EQ(image.cell(R() - 11 * c(), row), leftArrowRows);
     EXPECT_EQ(image.cell(R() - 9 * c(), row), glyphRows('H')) << "the option a cell after the left arrow";
+}
+
+// A program may write the index itself: one past the options draws the last and steps from it.
+TEST_F(ChoiceTest, AnIndexWrittenOutOfRangeShowsAndStepsFromTheNearestOption) {
+    choice.index = 9;
+    EXPECT_EQ(displayAndCapture().cell(R() - 9 * c(), choice.top - 2 * c()), glyphRows('H'));
+    choice.onSpecialKey(GLUT_KEY_LEFT, 0, 0);
+    EXPECT_EQ(choice.index, 1);
+    EXPECT_EQ(reported, (std::vector<int>{1}));
 }
 
 // An option as long as the longest fills the cells between the arrows, whatever the floats of the layout round to.

@@ -149,6 +149,7 @@ TEST_F(TextEditingTest, EscReachesTheApplicationAndEnterHandsOverACopy) {
     run(field, {type("ab"), key(27), left, key(13)});
     EXPECT_EQ(seen, (std::vector<std::string>{"key 97", "key 98", "key 27", "entered ab", "key 13"}));
     EXPECT_EQ(std::string(field.text.get()), "ab");
+    EXPECT_EQ(field.textString(), "ab") << "the text as Enter hands it over";
     EXPECT_EQ(field.caret(), 1) << "Enter leaves the caret";
 }
 

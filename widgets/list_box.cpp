@@ -80,8 +80,6 @@ void ListBox::setItems(std::vector<std::string> newItems) {
     firstVisible = 0;
 }
 
-int ListBox::selectedIndex() const { return selected == noSelection ? -1 : static_cast<int>(selected); }
-
 void ListBox::onMouse(int, int state, float x, float y) {
     if (state != GLUT_DOWN) return;
     const ListBoxLayout area = layoutOf(*this);

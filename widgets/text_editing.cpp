@@ -27,7 +27,7 @@ bool isControlByte(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
 
 void TextInput::editKey(unsigned char key) {
     switch (key) {
-    case enterKey: return callBack(completionCallback, std::string(text.get()));
+    case enterKey: return callBack(completionCallback, textString());
     case selectAllKey:
         anchorAt = 0;
         return moveCaret(length, true);

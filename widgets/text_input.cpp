@@ -75,7 +75,7 @@ void TextInput::onSpecialKey(int key, int x, int y) {
 void TextInput::onKey(unsigned char key, int, int) {
     if (rules().fieldsEdit) return editKey(key);
     // The callback may delete this control: nothing follows it.
-    if (key == '\r') return callBack(completionCallback, std::string(text.get()));
+    if (key == '\r') return callBack(completionCallback, textString());
     if (key == '\b') {
         if (length > 0) text[--length] = 0;
     } else if (length < maxLength - 1) {
@@ -117,6 +117,8 @@ bool TextInput::drawsThroughBatch() const { return isExactly(*this); }
 bool TextInput::takesTyping() const { return true; }
 
 bool TextInput::takesKeys() const { return true; }
+
+std::string TextInput::textString() const { return text.get(); }
 
 void TextInput::setText(const std::string& newText) {
     length = static_cast<int>(std::min(std::strlen(newText.c_str()), static_cast<std::size_t>(maxLength - 1)));

@@ -49,12 +49,10 @@ int TextView::lastScroll() {
 void TextView::append(const std::string& text) {
     const bool atEnd = scrollLines >= lastScroll();
     caption += text;
-    if (following && atEnd) scrollToEnd();
+    if (follow && atEnd) scrollToEnd();
 }
 
 void TextView::scrollToEnd() { scrollLines = lastScroll(); }
-
-void TextView::setFollow(bool follow) { following = follow; }
 
 void TextView::onMouse(int, int state, float x, float y) {
     if (state != GLUT_DOWN) return;
