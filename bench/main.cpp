@@ -39,6 +39,7 @@
 #include "startup.h"
 #include "stdout_redirect.h"
 #include "stdout_sink.h"
+#include "test_window.h"
 #include "two_cores.h"
 #include "xvfb.h"
 #include "demo/menu.h"
@@ -369,7 +370,7 @@ std::string openWindow(char* program) {
     char* args[] = {program, geometry, size, nullptr};
     int count = 3;
     initFrame("zvk-bench", &count, args);
-    while (windowWidth == 0) glutMainLoopEvent();  // until GLUT has reshaped the mapped window
+    waitForFirstReshape();
     return reinterpret_cast<const char*>(glGetString(GL_RENDERER));
 }
 

@@ -3,7 +3,7 @@
 
 #include <GL/glut.h>
 
-#include <zvk/frame/frame.h>
+#include <zvk/frame/light.h>
 
 float sphereAngle = 90.0f;
 float clearRed = 0.0f;

@@ -13,6 +13,7 @@
 #include "../text/font.h"
 #include "../view/view_setup.h"
 #include "callbacks.h"
+#include "uncaught.h"
 
 namespace {
 
@@ -48,11 +49,14 @@ void (*&passiveMotionHook)(int, int) = frameState.passiveMotionHook;
 void (*&swapHook)() = frameState.swapHook;
 
 void initFrame(const char* title, int* argc, char** argv) {
+    reportUncaughtExceptions();
     // Every text of the toolkit is Windows-1251, so keys must arrive as Windows-1251 bytes.
     useWindows1251Keys();
     glutInit(argc, argv);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL | GLUT_MULTISAMPLE);
     glutCreateWindow(title);
+    // The window's size as created, which its first reshape reports: layouts in cells work before that reshape.
+    resizeView(glutGet(GLUT_WINDOW_WIDTH), glutGet(GLUT_WINDOW_HEIGHT));
     glutDisplayFunc(displayFrame);
     glutReshapeFunc(reshapeFrame);
     glutSpecialFunc([](int key, int x, int y) { routeSpecial(key, x, y, heldModifiers()); });
@@ -77,15 +81,6 @@ void initFrame(const char* title, int* argc, char** argv) {
 void runFrame() {
     glutMainLoop();
     std::exit(0);  // freeglut returns only if told to; GLUT's contract is that the loop never returns
-}
-
-void setLight(GLenum light, const float* position, const float* colour) {
-    const GLfloat direction[4] = {position[0], position[1], position[2], 0};
-    glLightfv(light, GL_DIFFUSE, colour);
-    glLightfv(light, GL_SPECULAR, colour);
-    glLightfv(light, GL_POSITION, direction);
-    glLightf(light, GL_SPOT_CUTOFF, 180);
-    glEnable(light);
 }
 
 void tickFrame(int value) {

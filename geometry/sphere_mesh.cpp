@@ -126,7 +126,7 @@ static void appendMirror(SphereMesh& mesh) {
 
 SphereMesh::SphereMesh(int subdivisions)
     : vertexCount(0), indexCount(0), subdivisions(subdivisions), vertexCapacity(0), indexCapacity(0) {
-    if (subdivisions < 2) throw std::invalid_argument("sphere needs at least 2 subdivisions");
+    if (subdivisions < 2) throw "Invalid argument";  // a sphere needs 2 subdivisions at least
     const float theta = static_cast<float>(pi / subdivisions);
     estimateCapacity(*this, theta);
 

@@ -1,6 +1,5 @@
 // Placement by the window's edges in a real window: a label anchored at each of the nine anchors lands its caption
 // where the anchor puts it, in window pixels, at four window sizes and at text scales 1 and 2.
-#include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,14 +23,7 @@ namespace {
 class AnchorTest : public ToolkitTest {
 protected:
     void SetUp() override { echoEnabled = false; }
-    void TearDown() override { resizeWindow(800, 600); }
-
-    // Resizes the real window; false if the platform keeps it at another size (a window too small for Windows).
-    static bool resizeWindow(int width, int height) {
-        glutReshapeWindow(width, height);
-        pumpUntil([width, height] { return windowWidth == width && windowHeight == height; });
-        return windowWidth == width && windowHeight == height;
-    }
+    void TearDown() override { resizeTestWindow(800, 600); }
 };
 
 // Whether the glyph's font pixels, each a scale x scale block, fill the cell whose top-left pixel is (left, top),
@@ -53,7 +45,7 @@ TEST_F(AnchorTest, EachAnchorPutsTheControlWhereItsEdgesSayAtEverySizeAndScale) 
     Label label(0, 0, 0, 0, "M");
     struct Size { int width, height; } sizes[] = {{640, 480}, {1280, 720}, {720, 1280}, {1, 1}};
     for (const Size size : sizes) {
-        if (!resizeWindow(size.width, size.height)) continue;  // no such window here: nothing to compare
+        if (!resizeTestWindow(size.width, size.height)) continue;  // no such window here: nothing to compare
         for (int scale : {1, 2}) {
             setTextScale(scale);
             const int cell = 8 * scale, W = size.width, H = size.height;
@@ -88,7 +80,7 @@ TEST_F(AnchorTest, APanelAnchoredAgainTakesItsRowsAlong) {
     reshapeHook = [](int, int) { anchorTo(panel, Anchor::topRight, 1, 1, 20, 10); };
     reshapeHook(0, 0);
     for (const auto& [width, height] : {std::pair{1024, 768}, std::pair{640, 480}}) {
-        if (!resizeWindow(width, height)) continue;
+        if (!resizeTestWindow(width, height)) continue;
         const int cell = 8;
         // The panel's left edge 21 cells in from the right; its inner area a cell further in and four cells down,
         // where the row's caption fills its second cell row.
@@ -119,7 +111,7 @@ TEST_F(AnchorTest, ARowOfAFieldAndAButtonKeepsTheirWallsApart) {
     auto* load = new Button(0, 0, 0, 0, "Load", nullptr);
     panel->addRow({{field, 0}, {load, 8}}, 6);
     for (const auto& [width, height] : {std::pair{800, 600}, std::pair{1280, 720}}) {
-        if (!resizeWindow(width, height)) continue;
+        if (!resizeTestWindow(width, height)) continue;
         for (int scale : {1, 2}) {
             setTextScale(scale);
             anchorTo(panel, Anchor::topRight, 0, 0, 44, 12);

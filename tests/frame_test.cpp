@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <zvk/frame/frame.h>
+#include <zvk/frame/light.h>
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/widget.h>
 

@@ -19,6 +19,9 @@
 
 namespace {
 
+// A copy to compare with: EXPECT_EQ takes its values by reference, and a Windows DLL exports no constexpr member.
+constexpr unsigned none = ListBox::noSelection;
+
 std::vector<std::string> chosen;  // items handed to the selection callback
 void choose(const std::string& item) { chosen.push_back(item); }
 
@@ -154,12 +157,12 @@ TEST_F(ListBoxTest, DrawingChangesNothingAndTheBlinkMovesInTheUpdate) {
 
 TEST_F(ListBoxTest, RemovingItemsKeepsTheRowsOnTheirItemsAndTheSelectionOnItsItemOrClearsIt) {
     // Five items, the first row on item 2 and item 3 chosen; then one removal.
-    struct Case { std::size_t removed; unsigned firstVisible; int selected; } cases[] = {
-        {0, 1, 2},   // above both: each moves up with its item
-        {2, 2, 2},   // the first row's item: the row shows the next one
-        {3, 2, -1},  // the chosen item: nothing is chosen
-        {4, 2, 3},   // below both
-        {9, 2, 3},   // past the items: nothing changes
+    struct Case { std::size_t removed; unsigned firstVisible, selected; } cases[] = {
+        {0, 1, 2},     // above both: each moves up with its item
+        {2, 2, 2},     // the first row's item: the row shows the next one
+        {3, 2, none},  // the chosen item: nothing is chosen
+        {4, 2, 3},     // below both
+        {9, 2, 3},     // past the items: nothing changes
     };
     for (const Case& k : cases) {
         box.setItems({"i0", "i1", "i2", "i3", "i4"});
@@ -167,7 +170,7 @@ TEST_F(ListBoxTest, RemovingItemsKeepsTheRowsOnTheirItemsAndTheSelectionOnItsIte
         box.selected = 3;
         box.removeItem(k.removed);
         EXPECT_EQ(box.firstVisible, k.firstVisible) << "removing " << k.removed;
-        EXPECT_EQ(box.selectedIndex(), k.selected) << "removing " << k.removed;
+        EXPECT_EQ(box.selected, k.selected) << "removing " << k.removed;
     }
     box.setItems({"a", "b"});
     box.firstVisible = 1;
@@ -177,9 +180,9 @@ TEST_F(ListBoxTest, RemovingItemsKeepsTheRowsOnTheirItemsAndTheSelectionOnItsIte
     EXPECT_EQ(box.firstVisible, 0u);
     box.setItems({"first", "second"});
     box.onKey('\r', 0, 0);
-    EXPECT_EQ(box.selectedIndex(), 0);
+    EXPECT_EQ(box.selected, 0u);
     box.clearItems();
-    EXPECT_EQ(box.selectedIndex(), -1);
+    EXPECT_EQ(box.selected, none);
     EXPECT_TRUE(box.items.empty());
     const Image image = displayAndCapture();
     EXPECT_EQ(image.cell(box.left + c(), rowBottom(0)), blackCell) << "an empty list draws no row";
@@ -190,7 +193,7 @@ TEST_F(ListBoxTest, UnderTheModernRulesANewListBoxHasNoSelectionSoNothingBlinks)
     ListBox fresh(0.25f, 0.25f, 0.5f, 0.5f, "Fresh", choose);
     fresh.addItem("first");
     setShown(&box, false);
-    EXPECT_EQ(fresh.selectedIndex(), -1);
+    EXPECT_EQ(fresh.selected, none);
     for (int pass = 0; pass < 2; ++pass)
         EXPECT_EQ(displayAndCapture().cell(fresh.left + c(), rowBottom(0)), glyphF) << "pass " << pass;
 }

@@ -23,12 +23,12 @@ protected:
 };
 
 TEST_F(ProgressBarTest, SetValueClampsToTheUnitRangeAndStoresNaNAsZero) {
-    EXPECT_EQ(bar.value(), 0.0f) << "a new bar";
+    EXPECT_EQ(bar.value, 0.0f) << "a new bar";
     const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
     struct Case { float v, stored; } cases[] = {{0.25f, 0.25f}, {1, 1}, {1.5f, 1}, {-0.1f, 0}, {inf, 1}, {-inf, 0}, {nan, 0}};
     for (const Case& k : cases) {
         bar.setValue(k.v);
-        EXPECT_EQ(bar.value(), k.stored) << k.v;
+        EXPECT_EQ(bar.value, k.stored) << k.v;
     }
 }
 

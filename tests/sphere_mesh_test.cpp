@@ -207,7 +207,7 @@ TEST(SphereMeshTen, GlobalInstanceIsBuiltBeforeMain) {
 }
 
 TEST(SphereMeshSizes, RefusesFewerThanTwoSubdivisions) {
-    for (int n : {1, 0, -1, INT_MIN}) EXPECT_THROW(SphereMesh{n}, std::invalid_argument) << "N = " << n;
+    for (int n : {1, 0, -1, INT_MIN}) EXPECT_THROW(SphereMesh{n}, const char*) << "N = " << n;
 }
 
 TEST(SphereMeshSizes, RefusesAMeshTooLargeForItsIndices) {

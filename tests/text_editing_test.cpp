@@ -128,6 +128,18 @@ TEST_F(TextEditingTest, OneTableOfEditingCases) {
     }
 }
 
+// In a window one pixel wide a pixel's view point divides by zero: a drag there leaves the caret where it was.
+TEST_F(TextEditingTest, ADragInAWindowOnePixelWideLeavesTheCaret) {
+    TextInput field(0.25f, 0.25f, 0.5f, 0.5f, "Name:", 8, nullptr);
+    setFocus(&field);
+    field.setText("abcd");
+    run(field, {pressAt(2)});
+    resizeView(1, 600);
+    routeMotion(0, 300);
+    EXPECT_EQ(field.caret(), 2);
+    EXPECT_EQ(field.selectionAnchor(), 2);
+}
+
 TEST_F(TextEditingTest, EscReachesTheApplicationAndEnterHandsOverACopy) {
     static std::vector<std::string> seen;
     seen.clear();
@@ -137,6 +149,7 @@ TEST_F(TextEditingTest, EscReachesTheApplicationAndEnterHandsOverACopy) {
     run(field, {type("ab"), key(27), left, key(13)});
     EXPECT_EQ(seen, (std::vector<std::string>{"key 97", "key 98", "key 27", "entered ab", "key 13"}));
     EXPECT_EQ(std::string(field.text.get()), "ab");
+    EXPECT_EQ(field.textString(), "ab") << "the text as Enter hands it over";
     EXPECT_EQ(field.caret(), 1) << "Enter leaves the caret";
 }
 

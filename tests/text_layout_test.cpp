@@ -1,4 +1,5 @@
-// Word wrapping without GL: characters a line holds, where each line ends and where the next one starts.
+// Word wrapping without GL: the cells a width or a height holds, where each line ends and where the next one
+// starts.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -7,6 +8,7 @@
 #include <zvk/frame/frame.h>
 
 #include "text/text_layout.h"
+#include "view/cells.h"
 #include "view/view_setup.h"
 
 namespace {
@@ -16,7 +18,25 @@ TEST(TextLayout, CharactersPerLineTruncateAndNeverGoNegativeOrPastTheLimit) {
     struct Case { float width; int limit, perLine; } cases[] = {
         {2.9f, 100, 5}, {3.0f, 100, 6}, {3.0f, 4, 4}, {0.4f, 100, 0}, {-3.0f, 100, 0},
         {std::numeric_limits<float>::infinity(), 7, 7}, {std::numeric_limits<float>::quiet_NaN(), 7, 0}};
-    for (const auto& k : cases) EXPECT_EQ(charsPerLine(k.width, k.limit), k.perLine) << k.width;
+    for (const auto& k : cases) EXPECT_EQ(cellsIn(k.width, k.limit), k.perLine) << k.width;
+}
+
+// Widths made of whole cells as the layouts make them, a product or a difference of floats: k cells hold k
+// characters at every window size, and a width a hundredth of a cell short of them holds one less.
+TEST(TextLayout, AWidthOfKCellsInFloatsHoldsKCharacters) {
+    for (int side : {480, 600, 720, 768, 1024, 1080, 1200}) {
+        resizeView(side, side);
+        const float c = cellSize;
+        for (int k = 1; k <= 64; ++k) {
+            const float product = static_cast<float>(k) * c;
+            for (float left : {-1.0f, -0.5f, 0.25f, 0.75f}) {
+                const float difference = (left + product) - left;
+                EXPECT_EQ(cellsIn(difference, 100), k) << side << " pixels, " << k << " cells from " << left;
+            }
+            EXPECT_EQ(cellsIn(product, 100), k) << side << " pixels, " << k << " cells";
+            EXPECT_EQ(cellsIn(product - c / 100, 100), k - 1) << side << " pixels, " << k << " cells less a hair";
+        }
+    }
 }
 
 TEST(TextLayout, LinesBreakAtTheLastSpaceInReachOrAreCutAtTheFullWidth) {

@@ -179,7 +179,7 @@ TEST_F(TextViewTest, FollowModeKeepsTheLastLineInViewUnlessThePlayerScrolledUp) 
     view.caption = "My";
     view.append(" list");
     EXPECT_EQ(view.scrollLines, 0) << "follow mode is off for a new view";
-    view.setFollow(true);
+    view.follow = true;
     view.scrollToEnd();
     view.append(" box and more");
     view.update();

@@ -1,10 +1,7 @@
-// Word wrapping, shared by drawText and the text view: characters a line holds and where each line ends.
+// Word wrapping, shared by drawText and the text view: where each line ends.
 #pragma once
 
 #include "../zvk_internal.h"
-
-// Characters a line of the given width holds in cells of cellSize, at most limit; none for a negative or NaN width.
-ZVK_INTERNAL int charsPerLine(float width, int limit);
 
 // One wrapped line of text from start: its characters end before `end`, and the next line starts at `next`
 // (past the one space swallowed at a break).

@@ -32,20 +32,24 @@ ChoiceLayout layoutOf(const Choice& choice) {
     return {{choice.left + c, T, leftArrow.left - c - choice.left, c}, leftArrow, option, right};
 }
 
+// The index i kept within the options; 0 when there are none.
+int withinOptions(const Choice& choice, int i) {
+    return choice.options.empty() ? 0 : std::clamp(i, 0, static_cast<int>(choice.options.size()) - 1);
+}
+
 }  // namespace
 
 Choice::Choice(float x, float y, float width, float height, const std::string& caption, std::vector<std::string> options,
                std::function<void(int)> changeCallback)
-    : Label(x, y, width, height, caption), options(std::move(options)), changeCallback(std::move(changeCallback)), chosen(0) {}
+    : Label(x, y, width, height, caption), options(std::move(options)), index(0), changeCallback(std::move(changeCallback)) {}
 
-void Choice::setIndex(int index) { chosen = options.empty() ? 0 : std::clamp(index, 0, static_cast<int>(options.size()) - 1); }
+void Choice::setIndex(int i) { index = withinOptions(*this, i); }
 
-int Choice::index() const { return chosen; }
-
+// From the option shown, whatever a program wrote into the index.
 void Choice::step(int by) {
-    const int before = chosen;
-    setIndex(chosen + by);
-    if (chosen != before) callBack(changeCallback, chosen);
+    const int before = withinOptions(*this, index);
+    setIndex(before + by);
+    if (index != before) callBack(changeCallback, index);
 }
 
 void Choice::onMouse(int, int state, float x, float y) {
@@ -69,7 +73,7 @@ void Choice::draw() {
     drawIcon(area.leftArrow.left, area.leftArrow.bottom(), leftArrowImage);
     drawIcon(area.rightArrow.left, area.rightArrow.bottom(), rightArrowImage);
     if (options.empty()) return;
-    const std::string& option = options[static_cast<std::size_t>(chosen)];
+    const std::string& option = options[static_cast<std::size_t>(withinOptions(*this, index))];
     drawText(area.option.left, area.option.top, area.option.width, 0, option.c_str(), static_cast<int>(option.size()));
 }
 

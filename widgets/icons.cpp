@@ -10,9 +10,9 @@ namespace {
 constexpr Icon iconFromRows(const std::array<std::string_view, 8>& rows) {
     Icon image{};
     for (std::size_t r = 0; r < 8; ++r) {
-        if (rows[r].size() != 8) throw "an icon row holds 8 pixels";
+        if (rows[r].size() != 8) throw "Invalid argument";  // a row holds 8 pixels
         for (std::size_t x = 0; x < 8; ++x) {
-            if (rows[r][x] != '#' && rows[r][x] != '.') throw "an icon pixel is '#' or '.'";
+            if (rows[r][x] != '#' && rows[r][x] != '.') throw "Invalid argument";  // a pixel is '#' or '.'
             image[(7 - r) * 8 + x] = rows[r][x] == '#' ? 255 : 0;
         }
     }

@@ -5,6 +5,8 @@
 #include <zvk/overlay/draw_text.h>
 #include <zvk/widgets/icons.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -12,6 +14,7 @@
 #include <zvk/widgets/style.h>
 
 #include "../overlay/pass.h"
+#include "../view/cells.h"
 #include "callback.h"
 #include "input_rules.h"
 #include "scrolling.h"
@@ -31,11 +34,9 @@ ListBoxLayout layoutOf(const ListBox& box) {
     return {{L + c, T - c, W - 2 * c, c}, {L + c, T - 3 * c, W - 2 * c, H - 4 * c}, {R - c, T - 3 * c, c, c}, {R - c, B + c, c, c}};
 }
 
-// The rows lying wholly in the list area, at most `most`; an area a whole number of cells high holds that many
-// despite float rounding.
+// The rows lying wholly in the list area, at most `most`.
 std::size_t rowsIn(const Rect& list, std::size_t most) {
-    const float fits = std::floor(list.height / cellSize + 0.001f);
-    return fits >= static_cast<float>(most) ? most : fits > 0 ? static_cast<std::size_t>(fits) : 0;
+    return static_cast<std::size_t>(cellsIn(list.height, static_cast<int>(std::min<std::size_t>(most, INT_MAX))));
 }
 
 // The selection a new list box starts with: under the modern rules none, so nothing blinks until the player chooses.
@@ -81,8 +82,6 @@ void ListBox::setItems(std::vector<std::string> newItems) {
     selected = noSelection;
     firstVisible = 0;
 }
-
-int ListBox::selectedIndex() const { return selected == noSelection ? -1 : static_cast<int>(selected); }
 
 void ListBox::onMouse(int, int state, float x, float y) {
     if (state != GLUT_DOWN) return;

@@ -16,17 +16,15 @@ Rect barOf(const ProgressBar& bar) {
 }  // namespace
 
 ProgressBar::ProgressBar(float x, float y, float width, float height, const std::string& caption)
-    : Label(x, y, width, height, caption), filled(0) {}
+    : Label(x, y, width, height, caption), value(0) {}
 
-void ProgressBar::setValue(float v) { filled = v > 1 ? 1 : v >= 0 ? v : 0; }
-
-float ProgressBar::value() const { return filled; }
+void ProgressBar::setValue(float v) { value = v > 1 ? 1 : v >= 0 ? v : 0; }
 
 void ProgressBar::draw() {
     Rect bar = barOf(*this);
     drawBoxWithBlackArea(bar);
     Label::draw();
-    bar.width *= filled;
+    bar.width *= value;
     fillArea(bar, styleOf(this).barFill);
 }
 

@@ -18,7 +18,7 @@ void TextInput::AppendEditing::onSpecialKey(TextInput& field, int key, int x, in
 
 void TextInput::AppendEditing::onKey(TextInput& field, unsigned char key, int, int) const {
     // The callback may delete the field: nothing follows it.
-    if (key == '\r') return callBack(field.completionCallback, std::string(field.text.get()));
+    if (key == '\r') return callBack(field.completionCallback, field.textString());
     if (key == '\b') {
         if (field.length > 0) field.text[--field.length] = 0;
     } else if (field.length < field.maxLength - 1) {

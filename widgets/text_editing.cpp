@@ -45,7 +45,7 @@ void TextInput::CaretEditing::onDrag(TextInput& field, float x) const {
 
 void TextInput::CaretEditing::onKey(TextInput& field, unsigned char key, int, int) const {
     switch (key) {
-    case enterKey: return callBack(field.completionCallback, std::string(field.text.get()));
+    case enterKey: return callBack(field.completionCallback, field.textString());
     case selectAllKey:
         field.anchorAt = 0;
         return field.moveCaret(field.length, true);

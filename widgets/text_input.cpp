@@ -13,7 +13,7 @@
 #include <utility>
 
 #include "../overlay/pass.h"
-#include "../text/text_layout.h"
+#include "../view/cells.h"
 #include "clock.h"
 #include "input_rules.h"
 #include "text_editing.h"
@@ -41,7 +41,7 @@ Rect fieldArea(const TextInput& input) {
     return {input.left + c, input.bottom() + 2 * c, input.width - 2 * c, c};
 }
 
-int fieldColumns(const TextInput& input) { return std::max(1, charsPerLine(fieldArea(input).width, input.maxLength)); }
+int fieldColumns(const TextInput& input) { return std::max(1, cellsIn(fieldArea(input).width, input.maxLength)); }
 
 TextInput::TextInput(float x, float y, float width, float height, const std::string& caption, int maxLength,
                      std::function<void(const std::string&)> completionCallback)
@@ -89,6 +89,8 @@ bool TextInput::takesTyping() const { return true; }
 
 bool TextInput::takesKeys() const { return true; }
 
+std::string TextInput::textString() const { return text.get(); }
+
 void TextInput::setText(const std::string& newText) {
     length = static_cast<int>(std::min(std::strlen(newText.c_str()), static_cast<std::size_t>(maxLength - 1)));
     std::memcpy(text.get(), newText.data(), static_cast<std::size_t>(length));
@@ -112,6 +114,8 @@ void TextInput::moveCaret(int at, bool extend) {
 
 int TextInput::boundaryAt(float x) const {
     const float cells = std::floor((x - fieldArea(*this).left) / cellSize + 0.5f);
+    // A point that is no number (a window one pixel wide divides by zero) has no boundary: the caret stays.
+    if (std::isnan(cells)) return caret();
     // Clamped as a float first: a point far outside the field has no int of its own.
     const float column = std::clamp(cells, -1.0f, static_cast<float>(maxLength));
     return firstShown + static_cast<int>(column);

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "../text/text_layout.h"
 #include <zvk/widgets/style.h>
 
 #include "../overlay/pass.h"
+#include "../view/cells.h"
 #include "scrolling.h"
 #include "wrapped_lines.h"
 
@@ -31,7 +31,7 @@ TextViewLayout layoutOf(const TextView& view) {
 // The characters a line of the text area holds: more than the caption holds still skips no line; none when there
 // is no room for a character.
 int perLineOf(const TextView& view) {
-    return charsPerLine(layoutOf(view).text.width, static_cast<int>(view.caption.size()) + 1);
+    return cellsIn(layoutOf(view).text.width, static_cast<int>(view.caption.size()) + 1);
 }
 
 }  // namespace
@@ -49,12 +49,10 @@ int TextView::lastScroll() {
 void TextView::append(const std::string& text) {
     const bool atEnd = scrollLines >= lastScroll();
     caption += text;
-    if (following && atEnd) scrollToEnd();
+    if (follow && atEnd) scrollToEnd();
 }
 
 void TextView::scrollToEnd() { scrollLines = lastScroll(); }
-
-void TextView::setFollow(bool follow) { following = follow; }
 
 void TextView::onMouse(int, int state, float x, float y) {
     if (state != GLUT_DOWN) return;

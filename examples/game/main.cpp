@@ -115,8 +115,8 @@ void specialKey(int key, int, int) {
 void mouse(int button, int state, int x, int y) {
     if (button != GLUT_LEFT_BUTTON || state != GLUT_DOWN || overlayTookEvent()) return;
     std::printf("Shot at %d %d\n", x, y);
-    game.health->setValue(game.health->value() - 0.1f);
-    std::printf("Health: %d\n", static_cast<int>(game.health->value() * 100 + 0.5f));
+    game.health->setValue(game.health->value - 0.1f);
+    std::printf("Health: %d\n", static_cast<int>(game.health->value * 100 + 0.5f));
     game.log->append("fired " + std::to_string(x) + " " + std::to_string(y) + ". ");
 }
 
@@ -130,7 +130,7 @@ void createStatus(Game& state) {
     state.sectors = new ListBox(0, 0, 0, 0, "Sectors", [](const std::string& sector) { std::printf("Sector: %s\n", sector.c_str()); });
     status->addRow(state.sectors, 7);
     state.log = new TextView(0, 0, 0, 0, "");
-    state.log->setFollow(true);
+    state.log->follow = true;
     status->addRow(state.log, 6);
 }
 

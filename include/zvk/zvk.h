@@ -1,8 +1,8 @@
-// The toolkit's whole public interface in one header.
+// The overlay toolkit's whole public interface in one header; the demo's scene (frame/light.h, the sphere mesh in
+// geometry/sphere_mesh.h) keeps headers of its own.
 #pragma once
 
 #include "frame/frame.h"
-#include "geometry/sphere_mesh.h"
 #include "overlay/cell_path.h"
 #include "overlay/draw_text.h"
 #include "overlay/drawing.h"

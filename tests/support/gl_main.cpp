@@ -98,6 +98,12 @@ bool pumpUntil(const std::function<bool()>& done) {
     return true;
 }
 
+bool resizeTestWindow(int width, int height) {
+    glutReshapeWindow(width, height);
+    pumpUntil([width, height] { return windowWidth == width && windowHeight == height; });
+    return windowWidth == width && windowHeight == height;
+}
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     openTestWindow("test", "800x600+0+0");

@@ -21,6 +21,10 @@ int swapCount();
 // Processes GLUT events (the timer included) until done() holds; false if it still fails after 10 s.
 bool pumpUntil(const std::function<bool()>& done);
 
+// Resizes the real window and waits for its reshape; false if the platform keeps it at another size (a window too
+// small for Windows).
+bool resizeTestWindow(int width, int height);
+
 class Widget;
 
 // Draws the control once with the cell size of each shorter window side and checks each time that the current

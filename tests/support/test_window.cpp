@@ -22,7 +22,16 @@ void openTestWindow(const char* title, const char* geometry) {
     int count = 3;
     initFrame(title, &count, args);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
-    while (windowWidth == 0) glutMainLoopEvent();  // until GLUT has reshaped the mapped window
+    waitForFirstReshape();
+}
+
+void waitForFirstReshape() {
+    static bool reshaped;
+    reshaped = false;
+    void (*const hook)(int, int) = reshapeHook;
+    reshapeHook = [](int, int) { reshaped = true; };
+    while (!reshaped) glutMainLoopEvent();
+    reshapeHook = hook;
 }
 
 void closeTestWindow() {

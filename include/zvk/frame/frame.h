@@ -3,8 +3,6 @@
 
 #include "../view/view.h"
 
-#include <GL/gl.h>
-
 // Period of the self-re-arming timer, in milliseconds.
 ZVK_API extern int& timerPeriod;
 
@@ -36,7 +34,8 @@ constexpr int wheelDownButton = 4;
 ZVK_API bool overlayTookEvent();
 
 // Registers every GLUT callback the toolkit owns: display, reshape, timer, keyboard and its release, special keys
-// and their release, mouse, motion and passive motion. A program uses the hooks instead of registering them.
+// and their release, mouse, motion and passive motion. A program uses the hooks instead of registering them. From
+// then on an exception that nobody catches writes its text ("Invalid argument") on standard error before the
+// program aborts.
 ZVK_API void initFrame(const char* title, int* argc, char** argv);
 [[noreturn]] ZVK_API void runFrame();
-ZVK_API void setLight(GLenum light, const float* position, const float* colour);

@@ -26,7 +26,7 @@ static_assert(std::is_standard_layout<SphereVertex>::value, "SphereVertex must k
 // counter-clockwise seen from outside. Not copyable: it owns its arrays.
 class ZVK_API SphereMesh {
 public:
-    // Throws std::invalid_argument below 2 subdivisions, the int 1 when an allocation fails and
+    // Throws "Invalid argument" below 2 subdivisions, the int 1 when an allocation fails and
     // std::length_error rather than write past the capacity estimated for either array.
     explicit SphereMesh(int subdivisions);
     virtual ~SphereMesh() = default;

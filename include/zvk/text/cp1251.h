@@ -39,7 +39,8 @@ struct Cp1251Text {
 
 constexpr unsigned char cp1251Byte(char32_t c) {
     const int byte = windows1251ByteOf(c);
-    if (byte < 0) throw "character outside the Windows-1251 code page";  // in a constant expression: a compile error
+    // A character outside the Windows-1251 code page; in a constant expression, a compile error.
+    if (byte < 0) throw "Invalid argument";
     return static_cast<unsigned char>(byte);
 }
 

@@ -4,7 +4,7 @@
 
 #include "../api.h"
 
-// Window size in pixels as last reshaped (0 until the first reshape); set by the frame.
+// Window size in pixels: as created by initFrame (0 before it), then as last reshaped; set by the frame.
 ZVK_API extern const int& windowWidth;
 ZVK_API extern const int& windowHeight;
 // One glyph cell in view units: 16 * textScale / min(windowWidth, windowHeight).

@@ -15,8 +15,7 @@ public:
            std::function<void(int index)> changeCallback);
 
     // Chooses the option, kept within the options, without the callback.
-    void setIndex(int index);
-    int index() const;
+    void setIndex(int i);
 
     void onMouse(int button, int state, float x, float y) override;
     void onSpecialKey(int key, int x, int y) override;
@@ -26,9 +25,9 @@ public:
     bool takesKeys() const override;
 
     const std::vector<std::string> options;
+    int index;                                // the option chosen, 0 for a new choice; set with setIndex
     std::function<void(int)> changeCallback;  // with the new index, on each step that changes it
 
 private:
     void step(int by);
-    int chosen;  // 0 for a new choice
 };

@@ -14,5 +14,5 @@ public:
     bool drawsThroughBatch() const override;
     bool takesKeys() const override;  // false: a label only shows its caption
 
-    std::string caption;
+    std::string caption;  // the label's own copy; a program may change it at any time
 };

@@ -19,8 +19,6 @@ public:
     void removeItem(std::size_t index);  // nothing for an index past the items
     void clearItems();
     void setItems(std::vector<std::string> newItems);  // the selection is cleared, the first row is the first item
-    // The chosen item's index, or -1 when nothing is chosen.
-    int selectedIndex() const;
 
     static constexpr unsigned noSelection = ~0u;  // `selected` while nothing is chosen
 

@@ -1,5 +1,6 @@
 // A panel: a box with a caption that holds controls, placed inside it, shown, hidden and deleted with it; a modal
-// panel alone takes input while it is shown.
+// panel alone takes input while it is shown. A panel owns its children: deleting it deletes them, and deleting a
+// child takes it out of its panel.
 #pragma once
 
 #include <string>

@@ -12,11 +12,9 @@ public:
 
     // Stores v clamped to [0, 1], a NaN as 0.
     void setValue(float v);
-    float value() const;
 
     void draw() override;
     bool drawsThroughBatch() const override;
 
-private:
-    float filled;  // in [0, 1]; 0 for a new bar
+    float value;  // the part filled, in [0, 1]; 0 for a new bar
 };

@@ -1,4 +1,5 @@
-// What a program may ask of the registry of controls: showing and hiding them, and what the overlay took.
+// What a program may ask of the registry of controls: showing and hiding them, and what the overlay took. The
+// registry holds plain pointers to the controls, which register themselves; it never deletes one (widget.h).
 #pragma once
 
 #include "../api.h"

@@ -28,6 +28,8 @@ public:
     bool takesKeys() const override;
     bool takesTyping() const override;
 
+    // The text as a string, as Enter hands it over: the bytes up to its first zero.
+    std::string textString() const;
     // Sets the text, up to its first zero byte and cut to maxLength - 1 bytes; the caret goes to its end.
     void setText(const std::string& newText);
     // Where typing goes, from 0 to length, and the other end of the selection, which runs between the two; equal to
@@ -38,7 +40,7 @@ public:
     const int maxLength;                              // size of the text buffer, the terminating zero included; fixed
     int length;                                       // characters in text; text[length] is 0
     std::function<void(const std::string&)> completionCallback;  // empty: Enter does nothing
-    std::unique_ptr<char[]> text;                     // maxLength bytes
+    std::unique_ptr<char[]> text;                     // maxLength bytes, owned; textString() reads them as a string
 
 private:
     // How the field edits, chosen as a whole by the input rules in force: typing at the end of the text
@@ -56,7 +58,7 @@ private:
     // The selection's ends, left to right.
     int selectionBegin() const;
     int selectionEnd() const;
-    // The character boundary nearest to x in the field.
+    // The character boundary nearest to x in the field; the caret for an x that is no number.
     int boundaryAt(float x) const;
 
     int caretAt = 0;                 // the caret, and the selection's other end; read through caret() and

@@ -19,8 +19,6 @@ public:
     void append(const std::string& text);
     // Scrolls so that the last line is in view.
     void scrollToEnd();
-    // Follow mode, off for a new text view.
-    void setFollow(bool follow);
 
     void onMouse(int button, int state, float x, float y) override;
     void onSpecialKey(int key, int x, int y) override;
@@ -30,12 +28,12 @@ public:
     void onWheel(int lines) override;  // scrolls like the arrow cells
     void update() override;            // keeps scrollLines to what the text can honour
 
-    int scrollLines;  // wrapped lines skipped at the top, at most while a full line remains below them
+    int scrollLines;      // wrapped lines skipped at the top, at most while a full line remains below them
+    bool follow = false;  // follow mode: an append keeps the last line in view unless the player scrolled up
 
 private:
     // The most lines the text lets the view skip, with the wrapped lines brought up to date.
     int lastScroll();
 
-    std::unique_ptr<WrappedLines> lines;  // the caption's wrapped lines at the text area's width
-    bool following = false;
+    std::unique_ptr<WrappedLines> lines;  // the caption's wrapped lines at the text area's width, owned
 };

@@ -7,6 +7,21 @@
 
 struct ControlRecord;
 
+// Who owns a control: the program, which makes it with new (or holds it in a field or a unique_ptr of its own). It
+// registers itself when it is constructed, and the registry holds a plain pointer to it, which it never deletes. It
+// lives until it is destroyed (deleted through any pointer to it, or gone with its owner), at any moment, from inside
+// any callback too, its own included: a control calls back through a copy of its callback and touches nothing of
+// itself after it. A panel owns the children added to it and deletes them with itself. A control keeps its own copy
+// of every text it is given.
+//
+// How a program reads and sets a control: its state is a public field named for what it holds (Label::caption,
+// Slider::value, ProgressBar::value, Checkbox::checked, Choice::index, ListBox::items and selected,
+// TextView::scrollLines and follow, TextInput::text and length), which it reads at any time. A field the control
+// keeps within bounds is set through setX, which keeps it there (setValue, setIndex, setItems, setText); any other
+// field is assigned. Where nothing is chosen, the field holds a named constant of its own type
+// (ListBox::noSelection). A control holds its texts as std::strings; TextInput::textString() reads the field's
+// buffer as one. A bad argument throws the C string "Invalid argument".
+
 // The rectangle (left, top, width, height) is the control's own: input and drawing read it. A control anchored
 // (anchor.h) or placed in a panel (panel.h) has it set by its placement whenever the placement, its panel or the
 // window changes; a program that writes it directly keeps its values until then.
@@ -14,7 +29,7 @@ class ZVK_API Widget : public Rect {
 public:
     // Placement as fractions of the overlay square; throws "Invalid argument" for a value outside [0, 1].
     Widget(float x, float y, float width, float height);
-    // Takes the control out of the registry, at any moment, from inside any callback too.
+    // Takes the control out of the registry, its panel and its placement, at any moment, from inside any callback too.
     virtual ~Widget();
     Widget(const Widget&) = delete;
     Widget& operator=(const Widget&) = delete;
