@@ -11,6 +11,15 @@ ZVK_INTERNAL void displayFrame();
 ZVK_INTERNAL void tickFrame(int value);
 ZVK_INTERNAL void reshapeFrame(int width, int height);
 
+// The timer's first tick, from initFrame, or again when on-demand drawing needs it back.
+void startTimer();
+// After every GLUT callback: under on-demand drawing, a frame if one was asked for, and the timer if it is needed.
+ZVK_INTERNAL void afterCallback();
+// At the start and the end of each display pass: the requests it answers, and under on-demand drawing the frame
+// that the pass asked for itself or that the caret's next blink needs.
+void frameBegins();
+void frameEnds();
+
 // Routes the Shift+Tabs that GLUT did not deliver (X11), which the timer and every key and button event look for.
 void routeBackTabs();
 

@@ -36,6 +36,7 @@ void clearWindow() {
 }  // namespace
 
 void displayFrame() {
+    frameBegins();
     clearWindow();
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
@@ -43,4 +44,5 @@ void displayFrame() {
     drawControls();
     if (swapHook) swapHook();
     glutSwapBuffers();
+    frameEnds();
 }

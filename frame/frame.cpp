@@ -1,4 +1,4 @@
-// The GLUT window: start-up, the hook slots, the timer and the reshape.
+// The GLUT window: start-up, the hook slots and the reshape.
 #include <zvk/frame/frame.h>
 
 #include <GL/glut.h>
@@ -8,7 +8,6 @@
 #include "../overlay/gl_procs.h"
 #include "../overlay/glyph_atlas.h"
 #include "../platform/back_tab.h"
-#include "../platform/clipboard.h"
 #include "../platform/platform.h"
 #include "../text/font.h"
 #include "../view/view_setup.h"
@@ -63,7 +62,7 @@ void initFrame(const char* title, int* argc, char** argv) {
     glutSpecialUpFunc([](int key, int x, int y) { routeSpecialUp(key, x, y, heldModifiers()); });
     glutKeyboardFunc([](unsigned char key, int x, int y) { routeKeyboard(key, x, y, heldModifiers()); });
     glutKeyboardUpFunc([](unsigned char key, int x, int y) { routeKeyboardUp(key, x, y, heldModifiers()); });
-    glutTimerFunc(static_cast<unsigned>(timerPeriod), tickFrame, 0);
+    startTimer();
     glutMouseFunc([](int button, int state, int x, int y) { routeMouse(button, state, x, y, heldModifiers()); });
     glutMotionFunc(routeMotion);
     glutPassiveMotionFunc(routePassiveMotion);
@@ -83,14 +82,6 @@ void runFrame() {
     std::exit(0);  // freeglut returns only if told to; GLUT's contract is that the loop never returns
 }
 
-void tickFrame(int value) {
-    serviceClipboard();
-    routeBackTabs();
-    if (timerHook) timerHook(value);
-    glutPostRedisplay();
-    glutTimerFunc(static_cast<unsigned>(timerPeriod), tickFrame, 1);
-}
-
 void reshapeFrame(int width, int height) {
     resizeView(width, height);
     glViewport(0, 0, windowWidth, windowHeight);
@@ -98,4 +89,5 @@ void reshapeFrame(int width, int height) {
     glLoadMatrixf(viewProjection());
     glMatrixMode(GL_MODELVIEW);
     if (reshapeHook) reshapeHook(windowWidth, windowHeight);
+    afterCallback();
 }

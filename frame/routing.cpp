@@ -66,21 +66,25 @@ Modifiers heldModifiers() {
 void routeKeyboard(unsigned char key, int x, int y, Modifiers modifiers) {
     routeBackTabs();
     if (route(keyEvent(InputEvent::Kind::key, key, x, y, modifiers)) && keyboardHook) keyboardHook(key, x, y);
+    afterCallback();
 }
 
 void routeKeyboardUp(unsigned char key, int x, int y, Modifiers modifiers) {
     routeBackTabs();
     if (route(keyEvent(InputEvent::Kind::keyUp, key, x, y, modifiers)) && keyboardUpHook) keyboardUpHook(key, x, y);
+    afterCallback();
 }
 
 void routeSpecial(int key, int x, int y, Modifiers modifiers) {
     routeBackTabs();
     if (route(keyEvent(InputEvent::Kind::specialKey, key, x, y, modifiers)) && specialHook) specialHook(key, x, y);
+    afterCallback();
 }
 
 void routeSpecialUp(int key, int x, int y, Modifiers modifiers) {
     routeBackTabs();
     if (route(keyEvent(InputEvent::Kind::specialKeyUp, key, x, y, modifiers)) && specialUpHook) specialUpHook(key, x, y);
+    afterCallback();
 }
 
 void deliverMouse(int button, int state, ViewPoint at, int px, int py, Modifiers modifiers) {
@@ -103,14 +107,17 @@ void routeMouse(int button, int state, int px, int py, Modifiers modifiers) {
         deliverMouse(button, state, pixelToView(px, py), px, py, modifiers);
     }
     if (mouseHook) mouseHook(button, state, px, py);
+    afterCallback();
 }
 
 void routeMotion(int px, int py) {
     route(pointerEvent(InputEvent::Kind::drag, pixelToView(px, py), px, py));
     if (motionHook) motionHook(px, py);
+    afterCallback();
 }
 
 void routePassiveMotion(int px, int py) {
     route(pointerEvent(InputEvent::Kind::hover, pixelToView(px, py), px, py));
     if (passiveMotionHook) passiveMotionHook(px, py);
+    afterCallback();
 }

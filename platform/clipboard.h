@@ -15,3 +15,5 @@ ZVK_INTERNAL void setClipboardText(const std::string& utf8);
 
 // Answers other programs' requests for the text this program put on the clipboard; called from the frame's timer.
 ZVK_INTERNAL void serviceClipboard();
+// Whether other programs may ask for what this program put on the clipboard, so that the timer must keep serving.
+bool clipboardAwaitsRequests();

@@ -90,3 +90,5 @@ bool setSystemText(const std::string& utf8) {
 
 // Windows answers other programs itself, from the data put on the clipboard.
 void serviceClipboard() {}
+
+bool clipboardAwaitsRequests() { return false; }  // Windows keeps the copy itself

@@ -42,3 +42,5 @@ void serviceClipboard() {
         answers += handleEvent(event);
     }
 }
+
+bool clipboardAwaitsRequests() { return x11.display && !offeredText().empty(); }

@@ -2,6 +2,7 @@
 #include "font.h"
 
 #include <zvk/text/font_glyphs.h>
+#include <zvk/view/view.h>
 
 #include <array>
 #include <cstddef>
@@ -65,6 +66,7 @@ void setFontGlyphs(FontGlyphs glyphs) {
     if (glyphs == chosen) return;  // the atlas copies the glyphs again only when they change
     chosen = glyphs;
     if (glyphTable.middle) applyChosenGlyphs();  // else buildGlyphTable applies the choice
+    requestRedraw();
 }
 
 FontGlyphs fontGlyphs() { return chosen; }

@@ -14,6 +14,7 @@ struct View {
     float projection[16] = {};
     ViewPoint corner = {};  // the window's top-right corner in view units
     void (*listener)() = nullptr;  // told of every resize and text scale
+    bool redrawAsked = false;      // a frame was asked for since the frame last looked
 } view;
 
 // One glyph cell in view units, computed in double and stored as a float.
@@ -29,6 +30,7 @@ const int& textScale = view.textScale;
 void setTextScale(int scale) {
     view.textScale = std::clamp(scale, 1, 4);
     if (view.width > 0) view.cellSize = cellSizeFor(view.width, view.height);
+    requestRedraw();
     if (view.listener) view.listener();
 }
 
@@ -43,6 +45,7 @@ void resizeView(int width, int height) {
     std::copy(projection, projection + 16, view.projection);
     view.corner = {X, Y};
     view.cellSize = cellSizeFor(view.width, view.height);
+    requestRedraw();
     if (view.listener) view.listener();
 }
 
@@ -51,6 +54,14 @@ const float* viewProjection() { return view.projection; }
 ViewPoint viewCorner() { return view.corner; }
 
 void setViewListener(void (*listener)()) { view.listener = listener; }
+
+void requestRedraw() { view.redrawAsked = true; }
+
+bool takeRedrawRequest() {
+    const bool asked = view.redrawAsked;
+    view.redrawAsked = false;
+    return asked;
+}
 
 ViewPoint pixelToView(int px, int py) {
     const int hw = windowWidth / 2;

@@ -16,3 +16,6 @@ ViewPoint viewCorner();
 
 // Called after every change of the window's size or the text scale (the placements of the controls follow it).
 void setViewListener(void (*listener)());
+
+// Whether a frame was asked for since the last call.
+bool takeRedrawRequest();

@@ -43,7 +43,10 @@ Choice::Choice(float x, float y, float width, float height, const std::string& c
                std::function<void(int)> changeCallback)
     : Label(x, y, width, height, caption), options(std::move(options)), index(0), changeCallback(std::move(changeCallback)) {}
 
-void Choice::setIndex(int i) { index = withinOptions(*this, i); }
+void Choice::setIndex(int i) {
+    index = withinOptions(*this, i);
+    requestRedraw();
+}
 
 // From the option shown, whatever a program wrote into the index.
 void Choice::step(int by) {

@@ -156,6 +156,7 @@ private:
 
 InputOutcome routeInput(const InputEvent& e) {
     const Routing routing(e);
+    requestRedraw();  // whether or not a control takes it, what it does shows in the next frame
     switch (e.kind) {
     case InputEvent::Kind::button: return {rules().pressGoesToTopmost ? pressTopmost(e) : pressAll(e), true};
     case InputEvent::Kind::wheel: return {wheel(e), true};
@@ -250,8 +251,14 @@ Widget* focusedControl() {
 
 void setFocus(Widget* widget) {
     settleClaim();
+    requestRedraw();
     if (!widget) input.focus = nullptr;
     else if (recordOf(widget) && focusable(widget)) input.focus = widget;
+}
+
+int millisecondsToChange() {
+    const Widget* focused = focusedControl();
+    return usable(focused) ? focused->nextChangeIn() : -1;
 }
 
 bool keysGoToTextInput() {

@@ -20,4 +20,5 @@ void setInputRules(InputRules newRules) {
     const bool changed = newRules != current;
     current = newRules;
     rulesSwitched(changed);
+    requestRedraw();
 }

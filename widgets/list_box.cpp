@@ -65,7 +65,10 @@ ListBox::ListBox(float x, float y, float width, float height, const std::string&
       firstVisible(0),
       selectionCallback(std::move(selectionCallback)) {}
 
-void ListBox::addItem(const std::string& item) { items.push_back(item); }
+void ListBox::addItem(const std::string& item) {
+    items.push_back(item);
+    requestRedraw();
+}
 
 void ListBox::removeItem(std::size_t index) {
     if (index >= items.size()) return;
@@ -73,6 +76,7 @@ void ListBox::removeItem(std::size_t index) {
     if (selected != noSelection && index <= selected) selected = index == selected ? noSelection : selected - 1;
     if (index < firstVisible) --firstVisible;  // the rows stay on their items
     if (firstVisible > 0 && firstVisible >= items.size()) firstVisible = static_cast<unsigned>(items.size()) - (items.empty() ? 0 : 1);
+    requestRedraw();
 }
 
 void ListBox::clearItems() { setItems({}); }
@@ -81,6 +85,7 @@ void ListBox::setItems(std::vector<std::string> newItems) {
     items = std::move(newItems);
     selected = noSelection;
     firstVisible = 0;
+    requestRedraw();
 }
 
 void ListBox::onMouse(int, int state, float x, float y) {

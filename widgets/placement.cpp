@@ -135,6 +135,7 @@ void replace(Widget* control, const Placement& placement) {
     setViewListener(placeAll);
     recordOf(control)->placement = placement;
     placeTree(control);
+    requestRedraw();
 }
 
 }  // namespace

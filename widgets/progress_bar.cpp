@@ -18,7 +18,10 @@ Rect barOf(const ProgressBar& bar) {
 ProgressBar::ProgressBar(float x, float y, float width, float height, const std::string& caption)
     : Label(x, y, width, height, caption), value(0) {}
 
-void ProgressBar::setValue(float v) { value = v > 1 ? 1 : v >= 0 ? v : 0; }
+void ProgressBar::setValue(float v) {
+    value = v > 1 ? 1 : v >= 0 ? v : 0;
+    requestRedraw();
+}
 
 void ProgressBar::draw() {
     Rect bar = barOf(*this);

@@ -104,7 +104,10 @@ bool isWithin(const Widget* widget, const Widget* ancestor) {
     return false;
 }
 
-void treeChanged() { ++registry.stamp; }
+void treeChanged() {
+    ++registry.stamp;
+    requestRedraw();
+}
 
 unsigned treeStamp() { return registry.stamp; }
 

@@ -25,7 +25,10 @@ Slider::Slider(float x, float y, float width, float height, const std::string& c
                std::function<void(float)> changeCallback)
     : Label(x, y, width, height, caption), value(1), changeCallback(std::move(changeCallback)) {}
 
-void Slider::setValue(float v) { value = v > 1 ? 1 : v >= 0 ? v : 0; }
+void Slider::setValue(float v) {
+    value = v > 1 ? 1 : v >= 0 ? v : 0;
+    requestRedraw();
+}
 
 // The value from the pointer's x along the track.
 float Slider::valueAt(float x) const {

@@ -9,17 +9,22 @@ Style overlayStyle;  // every control's without a style of its own
 
 }  // namespace
 
-void setStyle(const Style& style) { overlayStyle = style; }
+void setStyle(const Style& style) {
+    overlayStyle = style;
+    requestRedraw();
+}
 
 void setStyle(Widget* control, const Style& style) {
     ControlRecord* record = recordOf(control);
     if (!record) return;
     record->style = style;
     record->ownStyle = true;
+    requestRedraw();
 }
 
 void resetStyle(Widget* control) {
     if (ControlRecord* record = recordOf(control)) record->ownStyle = false;
+    requestRedraw();
 }
 
 const Style& styleOf(const Widget* control) {

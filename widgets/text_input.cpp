@@ -75,6 +75,12 @@ void TextInput::update() {
     firstShown = std::clamp(firstShown, 0, std::max(0, length + 1 - columns));
 }
 
+int TextInput::nextChangeIn() const {
+    if (!editing().showsCaret() || focusedControl() != this) return -1;
+    const long long half = blinkPeriod / 2;
+    return static_cast<int>(half - (clockMilliseconds() - caretSince) % half);
+}
+
 void TextInput::draw() {
     const Rect prompt = promptArea(*this), field = fieldArea(*this);
     drawBoxWithBlackArea(field);
@@ -96,6 +102,7 @@ void TextInput::setText(const std::string& newText) {
     std::memcpy(text.get(), newText.data(), static_cast<std::size_t>(length));
     text[length] = 0;
     moveCaret(length, false);
+    requestRedraw();
 }
 
 int TextInput::caret() const { return std::clamp(caretAt, 0, length); }

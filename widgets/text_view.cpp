@@ -50,9 +50,13 @@ void TextView::append(const std::string& text) {
     const bool atEnd = scrollLines >= lastScroll();
     caption += text;
     if (follow && atEnd) scrollToEnd();
+    requestRedraw();
 }
 
-void TextView::scrollToEnd() { scrollLines = lastScroll(); }
+void TextView::scrollToEnd() {
+    scrollLines = lastScroll();
+    requestRedraw();
+}
 
 void TextView::onMouse(int, int state, float x, float y) {
     if (state != GLUT_DOWN) return;

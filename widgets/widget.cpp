@@ -28,6 +28,7 @@ void Widget::onWheel(int) {}
 void Widget::onDrag(float, float) {}
 void Widget::onInputRules() {}
 void Widget::update() {}
+int Widget::nextChangeIn() const { return -1; }
 void Widget::draw() { drawFrame(); }
 bool Widget::drawsThroughBatch() const { return false; }
 bool Widget::takesKeys() const { return true; }

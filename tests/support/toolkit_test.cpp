@@ -27,6 +27,7 @@ void resetToolkit() {
     setTextScale(1);
     echoEnabled = true;
     setInputRules(InputRules::classic);
+    setRedrawMode(RedrawMode::continuous);
     setFontGlyphs(FontGlyphs::classic);
     setClock(nullptr);
     if (restoreTestWindow) restoreTestWindow();

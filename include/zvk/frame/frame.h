@@ -6,6 +6,15 @@
 // Period of the self-re-arming timer, in milliseconds.
 ZVK_API extern int& timerPeriod;
 
+// When frames are drawn. continuous, the default: every timer tick draws one. onDemand: a frame is drawn only when
+// something can have changed what is drawn: an input event, a toolkit call that changes a control, a reshape or an
+// expose, requestRedraw() (view.h), and the focused text field's caret blinking, twice a second. Under onDemand the
+// timer runs only while timerHook is set (its ticks draw nothing of themselves) or the clipboard holds a copy that
+// other programs may ask for.
+enum class RedrawMode { continuous, onDemand };
+ZVK_API void setRedrawMode(RedrawMode mode);
+ZVK_API RedrawMode redrawMode();
+
 // Application hooks; a null slot is skipped.
 ZVK_API extern void (*&displayHook)();
 ZVK_API extern void (*&timerHook)(int value);

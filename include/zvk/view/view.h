@@ -12,6 +12,11 @@ ZVK_API extern const float& cellSize;
 // Screen pixels a font pixel spans on each axis, 1 to 4 (1 unless set): 2 or 3 keep text readable on dense screens.
 ZVK_API extern const int& textScale;
 
+// Asks for a frame (under on-demand drawing, frame.h): call it after writing a public field of a control (a caption)
+// or when your own scene has changed. The toolkit's own calls that change what is drawn ask for one themselves, and
+// so does every input event. Several requests before the next frame make one frame.
+ZVK_API void requestRedraw();
+
 // Sets textScale, kept within 1 to 4, and the cell size that follows from it.
 ZVK_API void setTextScale(int scale);
 

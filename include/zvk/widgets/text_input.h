@@ -23,6 +23,7 @@ public:
     void onSpecialKey(int key, int x, int y) override;
     void onKey(unsigned char key, int x, int y) override;
     void update() override;  // under the modern rules: the caret's blink and the sideways scroll
+    int nextChangeIn() const override;  // while focused under the modern rules: the caret's next blink
     void draw() override;
     bool drawsThroughBatch() const override;
     bool takesKeys() const override;

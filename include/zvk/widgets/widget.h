@@ -47,6 +47,8 @@ public:
     virtual void onInputRules();
     // Once each display pass, before the controls draw: what changes with time (a blink) or with the window's size.
     virtual void update();
+    // Milliseconds until the control changes by itself (a caret's blink), or -1 if it will not; -1 by default.
+    virtual int nextChangeIn() const;
     // Draws the control; changes nothing, so drawing twice draws the same pixels.
     virtual void draw();
     // Whether draw() uses the toolkit's drawing calls alone, which then wait in the overlay's batch; false (the

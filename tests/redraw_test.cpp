@@ -1,0 +1,102 @@
+// Drawing on demand in a real window: no frame while nothing happens, two a second for a focused field's caret, and
+// the next frame after an input event, a toolkit call, requestRedraw() or a timerHook that animates.
+#include <GL/freeglut.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include <zvk/frame/frame.h>
+#include <zvk/overlay/echo.h>
+#include <zvk/widgets/button.h>
+#include <zvk/widgets/checkbox.h>
+#include <zvk/widgets/registry.h>
+#include <zvk/widgets/text_input.h>
+
+#include "gl_window.h"
+#include "toolkit_test.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+
+class Redraw : public ToolkitTest {
+protected:
+    void SetUp() override {
+        echoEnabled = false;
+        setInputRules(InputRules::modern);
+        setRedrawMode(RedrawMode::onDemand);
+        settle();
+    }
+
+    // Runs GLUT's loop for the time given and returns how many frames it drew meanwhile.
+    static int framesDuring(milliseconds span) {
+        const int before = swapCount();
+        const auto end = std::chrono::steady_clock::now() + span;
+        pumpUntil([end] { return std::chrono::steady_clock::now() >= end; });
+        return swapCount() - before;
+    }
+    // Lets the frames that were asked for be drawn.
+    static void settle() { framesDuring(milliseconds(150)); }
+};
+
+TEST_F(Redraw, NothingHappeningDrawsNoFrame) {
+    Button button(0.1f, 0.1f, 0.3f, 0.2f, "Go", nullptr);
+    settle();
+    EXPECT_EQ(framesDuring(milliseconds(1200)), 0);
+}
+
+TEST_F(Redraw, AFocusedFieldDrawsTwoFramesASecondForItsCaret) {
+    TextInput field(0.1f, 0.1f, 0.8f, 0.3f, "Name", 16, nullptr);
+    setFocus(&field);
+    afterCallback();  // as the callback that set the focus returns
+    settle();
+    const int frames = framesDuring(milliseconds(2000));
+    EXPECT_GE(frames, 3);
+    EXPECT_LE(frames, 5) << "a blink every half second, no more";
+    setFocus(nullptr);
+    afterCallback();
+    settle();
+    EXPECT_EQ(framesDuring(milliseconds(1200)), 0) << "without the focus the caret needs no frame";
+}
+
+TEST_F(Redraw, AnEventACallAndARequestEachDrawTheNextFrame) {
+    Checkbox box(0.1f, 0.1f, 0.5f, 0.2f, "Sound", nullptr);
+    Button button(0.1f, 0.5f, 0.5f, 0.2f, "Go", nullptr);
+    settle();
+    const struct Case {
+        const char* what;
+        void (*act)(Checkbox&, Button&);
+    } cases[] = {
+        {"a press", [](Checkbox&, Button&) { routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, 300, 200); }},
+        {"a Tab", [](Checkbox&, Button&) { routeKeyboard('\t', 0, 0); }},
+        {"motion over no control", [](Checkbox&, Button&) { routePassiveMotion(790, 590); }},
+        {"hiding a control", [](Checkbox&, Button& b) { setShown(&b, false); }},
+        {"showing it again", [](Checkbox&, Button& b) { setShown(&b, true); }},
+        {"a caption written, then requestRedraw()", [](Checkbox& c, Button&) {
+             c.caption = "Music";
+             requestRedraw();
+         }},
+    };
+    for (const Case& k : cases) {
+        const int before = swapCount();
+        k.act(box, button);
+        afterCallback();  // as GLUT's callbacks end, and as a hook's caller returns
+        EXPECT_TRUE(pumpUntil([before] { return swapCount() > before; })) << k.what;
+        EXPECT_EQ(framesDuring(milliseconds(300)), 0) << k.what << ": one frame, then none";
+    }
+}
+
+TEST_F(Redraw, ATimerHookThatAsksForFramesAnimatesAndOneThatDoesNotDrawsNothing) {
+    timerPeriod = 50;
+    timerHook = [](int) {};
+    afterCallback();  // the timer starts again for the hook's clock
+    settle();
+    EXPECT_EQ(framesDuring(milliseconds(600)), 0) << "a tick alone draws nothing";
+    timerHook = [](int) { requestRedraw(); };
+    EXPECT_GE(framesDuring(milliseconds(600)), 6) << "about one a tick";
+    timerHook = nullptr;
+    settle();
+    EXPECT_EQ(framesDuring(milliseconds(600)), 0);
+}
+
+}  // namespace
