@@ -16,6 +16,12 @@
 #include <zvk/widgets/button.h>
 #include <zvk/widgets/label.h>
 #include <zvk/widgets/panel.h>
+#include <zvk/widgets/text_view.h>
+#include <zvk/widgets/choice.h>
+#include <zvk/widgets/checkbox.h>
+#include <zvk/widgets/progress_bar.h>
+#include <zvk/widgets/slider.h>
+#include <zvk/widgets/list_box.h>
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/text_input.h>
 
@@ -337,4 +343,35 @@ TEST_F(PanelTest, TheRowsBelowARowThatLeavesItsPanelMoveUp) {
     EXPECT_FLOAT_EQ(third->top, top - 3 * cellSize);
     delete first;
     EXPECT_FLOAT_EQ(third->top, top) << "the last row left is the first";
+}
+
+TEST_F(PanelTest, ARowWithoutAHeightIsAsHighAsItsTallestControlNeeds) {
+    auto* panel = new Panel(0, 0, 1, 1, "Panel");
+    const struct Case {
+        Widget* control;
+        float cells;
+    } cases[] = {
+        {new Label(0, 0, 0, 0, "Label"), 2},
+        {new Button(0, 0, 0, 0, "Button", nullptr), 3},
+        {new TextInput(0, 0, 0, 0, "Name", 8, nullptr), 6},
+        {new ListBox(0, 0, 0, 0, "List", nullptr), 5},
+        {new Slider(0, 0, 0, 0, "Volume", nullptr), 5},
+        {new ProgressBar(0, 0, 0, 0, "Health"), 5},
+        {new Checkbox(0, 0, 0, 0, "Sound", nullptr), 3},
+        {new Choice(0, 0, 0, 0, "Quality", {"Low", "High"}, nullptr), 3},
+        {new TextView(0, 0, 0, 0, "Log"), 3},
+    };
+    EXPECT_FLOAT_EQ(panel->naturalHeight(), 5) << "its caption, an empty row, a row and the margin";
+    float rows = 0;
+    for (const Case& k : cases) {
+        panel->addRow(k.control);
+        EXPECT_FLOAT_EQ(k.control->height, k.cells * cellSize) << dynamic_cast<Label*>(k.control)->caption;
+        rows += k.cells + 1;
+    }
+    EXPECT_FLOAT_EQ(panel->naturalHeight(), 4 + rows - 1) << "its rows one cell apart";
+    auto* label = new Label(0, 0, 0, 0, "Label");
+    auto* field = new TextInput(0, 0, 0, 0, "Name", 8, nullptr);
+    panel->addRow({{label, 6}, {field, 0}});
+    EXPECT_FLOAT_EQ(label->height, 6 * cellSize) << "a row is as high as its tallest control";
+    delete panel;
 }

@@ -43,3 +43,5 @@ void Button::draw() {
 bool Button::drawsThroughBatch() const { return isExactly(*this); }
 
 bool Button::takesKeys() const { return true; }
+
+float Button::naturalHeight() const { return 3; }

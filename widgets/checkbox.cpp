@@ -42,3 +42,5 @@ void Checkbox::draw() {
 bool Checkbox::drawsThroughBatch() const { return isExactly(*this); }
 
 bool Checkbox::takesKeys() const { return true; }
+
+float Checkbox::naturalHeight() const { return 3; }

@@ -83,3 +83,5 @@ void Choice::draw() {
 bool Choice::drawsThroughBatch() const { return isExactly(*this); }
 
 bool Choice::takesKeys() const { return true; }
+
+float Choice::naturalHeight() const { return 3; }

@@ -15,3 +15,5 @@ void Label::draw() {
 bool Label::drawsThroughBatch() const { return isExactly(*this); }
 
 bool Label::takesKeys() const { return false; }
+
+float Label::naturalHeight() const { return 2; }

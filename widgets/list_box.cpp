@@ -138,3 +138,5 @@ void ListBox::draw() {
 bool ListBox::drawsThroughBatch() const { return isExactly(*this); }
 
 bool ListBox::takesKeys() const { return true; }
+
+float ListBox::naturalHeight() const { return 5; }

@@ -50,3 +50,14 @@ void Panel::draw() {
 }
 
 bool Panel::drawsThroughBatch() const { return isExactly(*this); }
+
+void Panel::addRow(Widget* control) { addRow({{control, 0}}); }
+
+void Panel::addRow(const std::vector<RowCell>& cells) {
+    float tallest = 0;
+    for (const RowCell& cell : cells)
+        if (cell.control) tallest = std::max(tallest, cell.control->naturalHeight());
+    addRow(cells, tallest);
+}
+
+float Panel::naturalHeight() const { return 4 + std::max(1.0f, rowCells(this)); }

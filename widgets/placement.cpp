@@ -155,6 +155,14 @@ void placeTree(Widget* root) {
     placeChildren(record);
 }
 
+float rowCells(const Widget* panel) {
+    const std::vector<Widget*>& children = recordOf(panel)->children;
+    float cells = 0;
+    for (std::size_t i = 0; i < children.size(); i = isRow(children[i]) ? rowEnd(children, i) : i + 1)
+        if (isRow(children[i])) cells += recordOf(children[i])->placement.height + 1;
+    return cells > 0 ? cells - 1 : 0;
+}
+
 void anchorTo(Widget* control, Anchor anchor, float x, float y, float width, float height) {
     if (!finite(x) || !finite(y) || !(width >= 0) || !(height >= 0) || !finite(width) || !finite(height))
         throw "Invalid argument";

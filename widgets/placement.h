@@ -7,6 +7,8 @@ class Widget;
 // The control's placement as fractions of its panel's inner area: the fractions of the overlay square its
 // rectangle has now.
 void placeInPanel(Widget* control);
+// The cells from the top of the panel's first row to the bottom of its last; 0 with no rows.
+float rowCells(const Widget* panel);
 // The control as its panel's next row, `height` cells high, or (beside) beside the row's control placed before it;
 // `width` cells wide, 0 sharing what the row's others leave.
 void placeInRow(Widget* control, float height, float width, bool beside);

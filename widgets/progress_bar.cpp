@@ -32,3 +32,5 @@ void ProgressBar::draw() {
 }
 
 bool ProgressBar::drawsThroughBatch() const { return isExactly(*this); }
+
+float ProgressBar::naturalHeight() const { return 5; }

@@ -68,3 +68,5 @@ void Slider::draw() {
 bool Slider::drawsThroughBatch() const { return isExactly(*this); }
 
 bool Slider::takesKeys() const { return true; }
+
+float Slider::naturalHeight() const { return 5; }

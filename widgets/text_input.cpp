@@ -127,3 +127,5 @@ int TextInput::boundaryAt(float x) const {
     const float column = std::clamp(cells, -1.0f, static_cast<float>(maxLength));
     return firstShown + static_cast<int>(column);
 }
+
+float TextInput::naturalHeight() const { return 6; }

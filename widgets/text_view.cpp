@@ -96,3 +96,5 @@ void TextView::draw() {
 bool TextView::drawsThroughBatch() const { return isExactly(*this); }
 
 bool TextView::takesKeys() const { return true; }
+
+float TextView::naturalHeight() const { return 3; }

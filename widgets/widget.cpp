@@ -29,6 +29,7 @@ void Widget::onDrag(float, float) {}
 void Widget::onInputRules() {}
 void Widget::update() {}
 int Widget::nextChangeIn() const { return -1; }
+float Widget::naturalHeight() const { return 3; }  // a box around one row
 void Widget::draw() { drawFrame(); }
 bool Widget::drawsThroughBatch() const { return false; }
 bool Widget::takesKeys() const { return true; }

@@ -13,6 +13,7 @@ public:
     void onKey(unsigned char key, int x, int y) override;
     void draw() override;
     bool drawsThroughBatch() const override;
+    float naturalHeight() const override;  // 3: the box around its row
     bool takesKeys() const override;
 
     std::function<void()> pressCallback;  // empty: a press does nothing

@@ -15,6 +15,7 @@ public:
     void onKey(unsigned char key, int x, int y) override;           // Space toggles it
     void draw() override;
     bool drawsThroughBatch() const override;
+    float naturalHeight() const override;  // 3: the box around its row
     bool takesKeys() const override;
 
     bool checked;                                  // false for a new check box

@@ -22,6 +22,7 @@ public:
     void onWheel(int lines) override;  // a notch down the next option, up the one before
     void draw() override;
     bool drawsThroughBatch() const override;
+    float naturalHeight() const override;  // 3: the box around its row
     bool takesKeys() const override;
 
     const std::vector<std::string> options;

@@ -13,6 +13,7 @@ public:
     void draw() override;
     bool drawsThroughBatch() const override;
     bool takesKeys() const override;  // false: a label only shows its caption
+    float naturalHeight() const override;  // 2: the caption on the second row
 
     std::string caption;  // the label's own copy; a program may change it at any time
 };

@@ -27,6 +27,7 @@ public:
     void onKey(unsigned char key, int x, int y) override;
     void draw() override;
     bool drawsThroughBatch() const override;
+    float naturalHeight() const override;  // 5: the caption and one row of the list
     bool takesKeys() const override;
     void onWheel(int lines) override;  // scrolls like the arrow cells
     void update() override;            // flips the blink phase

@@ -33,6 +33,9 @@ public:
     // window's middle, stay at least a cell apart. Throws "Invalid argument" for a null control, a width or height
     // that is negative or not finite, or no control.
     void addRow(const std::vector<RowCell>& cells, float height);
+    // The same, as high as the tallest of the controls' natural heights (naturalHeight()).
+    void addRow(Widget* control);
+    void addRow(const std::vector<RowCell>& cells);
 
     // The area the children are placed in: a cell in from the sides and the bottom, below the caption's row and
     // one empty row.
@@ -40,6 +43,7 @@ public:
 
     void draw() override;
     bool drawsThroughBatch() const override;
+    float naturalHeight() const override;  // its caption, an empty row, its rows (one at least) and the bottom margin
 };
 
 // While a modal panel is shown, only the controls inside it get the mouse and the keys: presses elsewhere reach no

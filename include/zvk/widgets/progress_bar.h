@@ -15,6 +15,7 @@ public:
 
     void draw() override;
     bool drawsThroughBatch() const override;
+    float naturalHeight() const override;  // 5: the caption, and the bar on the fourth row
 
     float value;  // the part filled, in [0, 1]; 0 for a new bar
 };

@@ -19,6 +19,7 @@ public:
     void onSpecialKey(int key, int x, int y) override;
     void draw() override;
     bool drawsThroughBatch() const override;
+    float naturalHeight() const override;  // 5: the caption, and the track and its marker on the fourth row
     bool takesKeys() const override;
 
     float value;                   // in [0, 1]

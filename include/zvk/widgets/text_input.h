@@ -26,6 +26,7 @@ public:
     int nextChangeIn() const override;  // while focused under the modern rules: the caret's next blink
     void draw() override;
     bool drawsThroughBatch() const override;
+    float naturalHeight() const override;  // 6: the prompt, shown from six rows on, and the field above the bottom margin
     bool takesKeys() const override;
     bool takesTyping() const override;
 

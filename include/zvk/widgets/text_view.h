@@ -24,6 +24,7 @@ public:
     void onSpecialKey(int key, int x, int y) override;
     void draw() override;
     bool drawsThroughBatch() const override;
+    float naturalHeight() const override;  // 3: one line of text
     bool takesKeys() const override;
     void onWheel(int lines) override;  // scrolls like the arrow cells
     void update() override;            // keeps scrollLines to what the text can honour

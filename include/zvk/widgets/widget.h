@@ -47,6 +47,9 @@ public:
     virtual void onInputRules();
     // Once each display pass, before the controls draw: what changes with time (a blink) or with the window's size.
     virtual void update();
+    // The least height, in cells, in which all of the control's parts show with a cell of margin around what lies in
+    // its box: what Panel::addRow gives it when no height is given.
+    virtual float naturalHeight() const;
     // Milliseconds until the control changes by itself (a caret's blink), or -1 if it will not; -1 by default.
     virtual int nextChangeIn() const;
     // Draws the control; changes nothing, so drawing twice draws the same pixels.
