@@ -2,6 +2,7 @@
 #include <zvk/widgets/list_box.h>
 
 #include <GL/glut.h>
+#include <zvk/overlay/colour.h>
 #include <zvk/overlay/draw_text.h>
 #include <zvk/widgets/icons.h>
 
@@ -11,7 +12,6 @@
 
 #include <zvk/widgets/style.h>
 
-#include "../overlay/pass.h"
 #include "callback.h"
 #include "input_rules.h"
 #include "scrolling.h"

@@ -3,8 +3,10 @@
 #include <zvk/widgets/text_input.h>
 
 #include <GL/glut.h>
+#include <zvk/overlay/colour.h>
 #include <zvk/overlay/draw_text.h>
 #include <zvk/overlay/drawing.h>
+#include <zvk/overlay/text_line.h>
 #include <zvk/widgets/registry.h>
 
 #include <algorithm>
@@ -15,9 +17,6 @@
 
 #include <zvk/widgets/style.h>
 
-#include "../overlay/batch.h"
-#include "../overlay/echo_buffer.h"
-#include "../overlay/pass.h"
 #include "../text/text_layout.h"
 #include "callback.h"
 #include "clock.h"
@@ -101,15 +100,12 @@ void TextInput::draw() {
     const TextColour colour(styleOf(this).text);
     if (!rules().fieldsEdit) return drawText(field.left, field.top, field.width, field.height, text.get(), length);
     // The characters in view, the selected ones inverted, and the caret on the left column of its cell.
-    echoText(text.get());
     const int first = std::clamp(firstShown, 0, length), shown = std::min(length - first, fieldColumns(*this));
-    const int begin = selectionBegin() - first, end = selectionEnd() - first;
-    drawGlyphLine(field.left, field.bottom(), text.get() + first, shown, begin, end);
+    drawTextLine(field.left, field.bottom(), text.get(), first, shown, selectionBegin(), selectionEnd());
     if (!caretLit) return;
     static const float black[4] = {0, 0, 0, 1};
-    const int column = caret() - first;
-    const bool onSelection = begin <= column && column < end;
-    drawCaretBar(glyphLineCellX(field.left, column), field.bottom(), onSelection ? black : textColour());
+    const bool onSelection = selectionBegin() <= caret() && caret() < selectionEnd();
+    drawCaretBar(textLineCellX(field.left, caret() - first), field.bottom(), onSelection ? black : textColour());
 }
 
 bool TextInput::drawsThroughBatch() const { return isExactly(*this); }
