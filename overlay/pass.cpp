@@ -54,12 +54,13 @@ OverlayPass::OverlayPass(const GLfloat* passProjection, int width, int height)
     : projection(passProjection), viewport{0, 0, width, height}, state(passProjection, viewport) {
     pass = {Mode::atOnce, green, {}, {projection, viewport}};
     startRunPass();
-    reserveEcho();
+    collectEcho(true);
 }
 
 OverlayPass::~OverlayPass() {
     flushOverlay();
     pass.mode = Mode::closed;
+    collectEcho(false);
     writeEcho();
 }
 
@@ -80,10 +81,8 @@ void flushOverlay() {
     if (count > 0) play();
 }
 
-bool overlayPassOpen() { return pass.mode != Mode::closed; }
-
 void controlColour(float colour[4]) {
-    if (overlayPassOpen()) return static_cast<void>(std::copy(pass.colour, pass.colour + 4, colour));
+    if (pass.mode != Mode::closed) return static_cast<void>(std::copy(pass.colour, pass.colour + 4, colour));
     glGetFloatv(GL_CURRENT_COLOR, colour);
 }
 

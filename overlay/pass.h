@@ -45,6 +45,3 @@ void submit(const DrawCommand& command);
 
 // Draws the commands that wait, with the pass's player.
 ZVK_INTERNAL void flushOverlay();
-
-// Inside a pass: the echo is collected.
-bool overlayPassOpen();
