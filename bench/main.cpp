@@ -45,7 +45,7 @@
 #include "demo/menu.h"
 #include "demo/scene.h"
 #include "frame/callbacks.h"
-#include "overlay/batch.h"
+#include "overlay/pass.h"
 #include "widgets/widget_registry.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // Word-wrapped text: lines broken at spaces, one glyph cell per character, and the echo of the whole string.
 #include <zvk/overlay/draw_text.h>
 
-#include <GL/gl.h>
 #include <zvk/view/view.h>
 
 #include <algorithm>
@@ -9,26 +8,8 @@
 
 #include "../text/text_layout.h"
 #include "../view/cells.h"
-#include "batch.h"
 #include "echo_buffer.h"
-#include "pass.h"
-
-namespace {
-
-// Draws the lines of the text's first `end` bytes in the box, at most `rows` of them.
-void drawLines(float x, float y, int rows, const char* text, int end, int perLine) {
-    float dy = -cellSize;
-    for (int i = 0, row = 0; i < end && row < rows; ++row) {
-        const WrappedLine line = wrapLine(text, i, end, perLine);
-        drawGlyphLine(x, y + dy, text + i, line.end - i);
-        dy -= cellSize;
-        // A line that moved nothing on (no room and no space to swallow) would repeat for ever.
-        if (line.next == i) break;
-        i = line.next;
-    }
-}
-
-}  // namespace
+#include "glyph_line.h"
 
 void drawText(float x, float y, float width, float height, const char* text, int length) {
     echoText(text);
@@ -36,11 +17,13 @@ void drawText(float x, float y, float width, float height, const char* text, int
     const int end = static_cast<int>(std::min(static_cast<std::size_t>(std::max(length, 0)), std::strlen(text)));
     // The first line whatever the height; no more lines than bytes, since each line moves on by one at least.
     const int perLine = cellsIn(width, end), rows = std::max(1, cellsIn(height, end));
-    if (overlayBatching()) return drawLines(x, y, rows, text, end, perLine);
-    // Drawn at once under the caller's state: depth testing is off for the cells, saved by hand rather than pushed,
-    // since the application may have filled the attribute stack.
-    const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
-    glDisable(GL_DEPTH_TEST);
-    drawLines(x, y, rows, text, end, perLine);
-    if (depthTest) glEnable(GL_DEPTH_TEST);
+    float dy = -cellSize;
+    for (int i = 0, row = 0; i < end && row < rows; ++row) {
+        const WrappedLine line = wrapLine(text, i, end, perLine);
+        submitGlyphLine(x, y + dy, text + i, line.end - i);
+        dy -= cellSize;
+        // A line that moved nothing on (no room and no space to swallow) would repeat for ever.
+        if (line.next == i) break;
+        i = line.next;
+    }
 }

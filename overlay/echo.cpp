@@ -6,12 +6,12 @@
 
 #include "../platform/stdout_now.h"
 #include "echo_buffer.h"
-#include "pass.h"
 
 namespace {
 
-bool enabled = true;  // what echoEnabled refers to
-std::string held;     // the pass's strings and line feeds, in drawing order; its storage is kept between passes
+bool enabled = true;      // what echoEnabled refers to
+bool collecting = false;  // inside the overlay pass: strings wait for its one write
+std::string held;         // the pass's strings and line feeds, in drawing order; its storage is kept between passes
 std::size_t dropped = 0;  // passes whose echo standard output could not take when they ended
 
 }  // namespace
@@ -20,7 +20,7 @@ bool& echoEnabled = enabled;
 
 void echoText(const char* text) {
     if (!echoEnabled) return;
-    if (!overlayPassOpen()) {
+    if (!collecting) {
         std::puts(text);
         return;
     }
@@ -28,8 +28,9 @@ void echoText(const char* text) {
     held += '\n';
 }
 
-void reserveEcho() {
-    if (held.capacity() < 4096) held.reserve(4096);  // room for a menu's strings from the first frame on
+void collectEcho(bool on) {
+    collecting = on;
+    if (on && held.capacity() < 4096) held.reserve(4096);  // room for a menu's strings from the first frame on
 }
 
 void writeEcho() {

@@ -5,11 +5,11 @@
 
 #include "../zvk_internal.h"
 
-// Writes the text and a line feed to standard output, or appends them to the pass's echo inside a pass.
+// Writes the text and a line feed to standard output, or appends them to the pass's echo while it is collected.
 void echoText(const char* text);
 
-// Room for a menu's strings, kept from pass to pass.
-void reserveEcho();
+// Starts collecting the pass's strings, with room for a menu's kept from pass to pass, or stops.
+void collectEcho(bool on);
 // Writes the pass's strings at once and empties the buffer; where standard output cannot take them now, they
 // are dropped and counted.
 void writeEcho();

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "../text/font.h"
+#include "pixel_transfer.h"
 
 namespace {
 
@@ -22,36 +23,18 @@ int glyphsCopied = -1;                                // the glyph generation it
 std::array<const unsigned char*, iconCells> icons{};  // the icon shown in each icon cell, in order of first use
 int iconCount = 0;                                    // icon cells given out
 int iconsUploaded = 0;                                // icon cells whose texels are in the texture
+constexpr Colour white = {1, 1, 1, 1};                // the inverted glyphs' tint
 
-using CellTexels = std::array<GLubyte, 4 * 64>;
-
-// A glyph's opaque texels: white where lit, black elsewhere (inverted: the other way round), so that the quad's
-// colour is the text's.
-CellTexels texels(const float* image, bool inverted = false) {
-    CellTexels cell{};
-    for (std::size_t i = 0; i < 64; ++i) {
-        const auto v = static_cast<GLubyte>((inverted ? 1 - image[i] : image[i]) * 255);
-        cell[4 * i] = cell[4 * i + 1] = cell[4 * i + 2] = v;
-        cell[4 * i + 3] = 255;
-    }
-    return cell;
-}
-
-// An icon's opaque texels: red 0, blue 0, alpha 255 and the green value, as glDrawPixels with GL_GREEN writes them.
-CellTexels texels(const unsigned char* pixels) {
-    CellTexels cell{};
-    for (std::size_t i = 0; i < 64; ++i) cell[4 * i + 1] = pixels[i], cell[4 * i + 3] = 255;
-    return cell;
+// Writes an 8x8 luminance image (floats for a glyph, bytes for an icon), or a strip of them side by side, into the
+// bound atlas: GL's unpacking turns each value v into the opaque texel (v, v, v, 1), through the pixel transfer in
+// force.
+void upload(AtlasCell cell, GLenum type, const void* image, int width = 8) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, cell.column, cell.row, width, 8, GL_LUMINANCE, type, image);
 }
 
 AtlasCell cellAt(int index) { return {index % cellsPerRow * 8, index / cellsPerRow * 8}; }
 
 AtlasCell invertedCellAt(int byte) { return {8 * cellsPerRow + byte % cellsPerRow * 8, cellAreaHeight + byte / cellsPerRow * 8}; }
-
-// Writes one cell's texels into the bound atlas, under GL's initial pixel-store and pixel-transfer state.
-void upload(AtlasCell cell, const CellTexels& cellTexels) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, cell.column, cell.row, 8, 8, GL_RGBA, GL_UNSIGNED_BYTE, cellTexels.data());
-}
 
 }  // namespace
 
@@ -68,9 +51,9 @@ void buildGlyphAtlas() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasWidth, atlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     uploadChangedGlyphs();
-    CellTexels white;
-    white.fill(255);
-    upload(cellAt(whiteCell), white);
+    std::array<GLubyte, 64> lit;
+    lit.fill(255);
+    upload(cellAt(whiteCell), GL_UNSIGNED_BYTE, lit.data());
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
 }
 
@@ -95,16 +78,16 @@ bool iconAtlasCell(const unsigned char* pixels, AtlasCell& cell) {
 void uploadChangedGlyphs() {
     if (glyphsCopied == glyphGeneration()) return;
     glyphsCopied = glyphGeneration();
-    for (int byte = 0; byte < glyphCells; ++byte) {
-        const float* image = glyphImage(static_cast<char>(byte));
-        upload(cellAt(byte), texels(image));
-        upload(invertedCellAt(byte), texels(image, true));
-    }
+    for (int byte = 0; byte < glyphCells; ++byte) upload(cellAt(byte), GL_FLOAT, glyphImage(static_cast<char>(byte)));
+    PixelTransfer inverting;
+    inverting.tint(white, true);
+    for (int byte = 0; byte < glyphCells; ++byte)
+        upload(invertedCellAt(byte), GL_FLOAT, glyphImage(static_cast<char>(byte)));
 }
 
 void uploadNewIcons() {
     for (; iconsUploaded < iconCount; ++iconsUploaded)
-        upload(cellAt(glyphCells + iconsUploaded), texels(icons[static_cast<std::size_t>(iconsUploaded)]));
+        upload(cellAt(glyphCells + iconsUploaded), GL_UNSIGNED_BYTE, icons[static_cast<std::size_t>(iconsUploaded)]);
 }
 
 AtlasCell runStrip(int index) {
@@ -112,12 +95,11 @@ AtlasCell runStrip(int index) {
 }
 
 void uploadRun(AtlasCell strip, const char* bytes, int count) {
-    const std::size_t rowTexels = 8 * static_cast<std::size_t>(count);
-    std::array<GLubyte, 4 * 8 * 8 * runLength> run;
+    const std::size_t width = 8 * static_cast<std::size_t>(count);
+    std::array<float, 8 * 8 * runLength> run;  // the images' rows side by side, bottom row first
     for (std::size_t k = 0; k < static_cast<std::size_t>(count); ++k) {
-        const CellTexels cell = texels(glyphImage(bytes[k]));
-        for (std::size_t row = 0; row < 8; ++row)
-            std::memcpy(&run[4 * (row * rowTexels + 8 * k)], &cell[4 * 8 * row], 4 * 8);
+        const float* image = glyphImage(bytes[k]);
+        for (std::size_t row = 0; row < 8; ++row) std::memcpy(&run[row * width + 8 * k], image + 8 * row, 8 * sizeof(float));
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, strip.column, strip.row, 8 * count, 8, GL_RGBA, GL_UNSIGNED_BYTE, run.data());
+    upload(strip, GL_FLOAT, run.data(), 8 * count);
 }

@@ -4,6 +4,8 @@
 
 #include <GL/gl.h>
 
+#include "commands.h"
+
 // The lower-left texel of a cell's 8x8 image in the atlas.
 struct AtlasCell {
     int column;
@@ -15,10 +17,11 @@ struct AtlasCell {
 constexpr int atlasWidth = 1024;
 constexpr int atlasHeight = 512;
 
-constexpr int runLength = 16;    // glyph cells a run strip holds
-constexpr int runStrips = 7 * 32;
+constexpr int runStrips = 7 * 32;  // each shows runLength glyph cells side by side
 
 // Builds the texture from the glyph table, which must be built; needs the GL context. A second call changes nothing.
+// Every cell holds opaque texels, white where its image is lit (for an inverted glyph, where it is not) and black
+// elsewhere: GL makes them from the very luminance images that the reference path draws.
 void buildGlyphAtlas();
 
 // The atlas texture; 0 before the build.
@@ -30,8 +33,8 @@ AtlasCell glyphAtlasCell(char c, bool inverted = false);
 // A cell of white texels, which the boxes' quads sample.
 AtlasCell whiteAtlasCell();
 
-// The cell that shows the icon with these 64 green values, bottom row first, given out at its first use (its pixels
-// are read once, by the next uploadNewIcons); false when the atlas holds no room for another icon.
+// The cell that shows the icon with these 64 values, bottom row first, given out at its first use (its pixels are
+// read once, by the next uploadNewIcons); false when the atlas holds no room for another icon.
 bool iconAtlasCell(const unsigned char* pixels, AtlasCell& cell);
 
 // Copies the glyph images into their cells again if the glyphs changed since, into the bound atlas, under the

@@ -10,8 +10,11 @@
 
 #include <zvk/frame/frame.h>
 #include <zvk/overlay/cell_path.h>
+#include <zvk/overlay/colour.h>
 #include <zvk/overlay/draw_text.h>
+#include <zvk/overlay/drawing.h>
 #include <zvk/overlay/echo.h>
+#include <zvk/overlay/text_line.h>
 #include <zvk/text/font_glyphs.h>
 #include <zvk/widgets/icons.h>
 #include <zvk/widgets/widget.h>
@@ -19,7 +22,6 @@
 #include "gl_window.h"
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
-#include "overlay/batch.h"
 #include "text/font_data.h"
 
 namespace {
@@ -97,6 +99,66 @@ TEST_F(Cells, BothPathsPaintTheSamePixelsAtEveryWindowSize) {
         if (size.width == 800) {
             EXPECT_GT(paintedPixels(batched, {0, 0, 0}), 2000) << "something was drawn";
         }
+    }
+}
+
+TEST_F(Cells, EachPieceOfTheDrawingFacePaintsTheSamePixelsOnBothPaths) {
+    // A control of the program's own draws each piece, at offsets that land near half pixels, in windows of a few
+    // shapes: both paths paint it alike, and in the 800x600 window it shows.
+    static const float red[4] = {1, 0, 0, 1}, blue[4] = {0, 0, 1, 0.5f}, yellow[4] = {1, 1, 0, 1};
+    struct Piece { const char* what; std::function<void()> paint; } pieces[] = {
+        {"a box", [] { drawBox({-0.61f, 0.53f, 0.7f, 0.41f}); }},
+        {"a box with a black area", [] { drawBoxWithBlackArea({-0.61f, 0.53f, 0.7f, 0.41f}, {-0.57f, 0.37f, 0.6f, 0.13f}); }},
+        {"a black area", [] { drawBlackArea(-0.33f, -0.27f, 0.31f, 0.2f); }},
+        {"a translucent filled area", [] { fillArea({-0.3f, 0.2f, 0.61f, 0.43f}, blue); }},
+        {"a line", [] { drawLine(-0.9f, -0.52f, 0.9f, -0.52f, red); }},
+        {"a line of text with a selection across its runs",
+         [] { drawTextLine(-1.2f + 0.37f * cellSize / 8, 0.1f, "Forty bytes of text, the middle selected", 3, 36, 9, 30); }},
+        {"text in a colour of its own", [] {
+             const TextColour colour(yellow);
+             drawText(-0.9f + 0.5f * cellSize / 8, -0.6f, 30 * cellSize, 2 * cellSize, "Yellow text, wrapped over two lines", 35);
+         }},
+        {"the caret bar", [] { drawCaretBar(textLineCellX(-0.5f + 0.49999f * cellSize / 8, 3), 0.1f, red); }},
+    };
+    struct Size { int width, height; } sizes[] = {{800, 600}, {97, 31}, {31, 97}, {799, 599}};
+    for (const Size size : sizes) {
+        reshapeFrame(size.width, size.height);
+        const Image none = frameOn(batchedCells, [] {});
+        for (const Piece& piece : pieces) {
+            const Image reference = frameOn(perCharacterCells, piece.paint);
+            EXPECT_EQ(frameOn(batchedCells, piece.paint).rgb, reference.rgb) << piece.what << " at " << size.width << "x" << size.height;
+            if (size.width == 800) {
+                EXPECT_NE(reference.rgb, none.rgb) << piece.what << " drew nothing";
+            }
+        }
+    }
+}
+
+TEST_F(Cells, TheDrawingCallsOfAControlWithGlCallsOfItsOwnAreDrawnInTheirTurnAmongThem) {
+    // Text, a red square of the control's own GL calls over it, and text over the square, on both paths.
+    class Mixed : public Widget {
+    public:
+        Mixed() : Widget(0, 0, 1, 1) {}
+        void draw() override {
+            const float c = cellSize;
+            drawText(-0.5f, 0.5f, 10 * c, 0, "AB", 2);
+            glColor3f(1, 0, 0);
+            glBegin(GL_QUADS);
+            glVertex3f(-0.5f + 4 * c, 0.5f - 2 * c, -1), glVertex3f(-0.5f + 4 * c, 0.5f, -1), glVertex3f(-0.5f, 0.5f, -1),
+                glVertex3f(-0.5f, 0.5f - 2 * c, -1);
+            glEnd();
+            drawText(-0.5f, 0.5f - c, 10 * c, 0, "CD", 2);
+        }
+    };
+    const Mixed mixed;
+    for (CellPath path : {batchedCells, perCharacterCells}) {
+        cellPath = path;
+        const Image image = displayAndCapture();
+        const float c = cellSize;
+        const char* on = path == batchedCells ? "batched" : "per character";
+        EXPECT_EQ(image.atView(-0.5f + c / 2, 0.5f - c / 2), (Rgb{255, 0, 0})) << on << ": the first text under the square";
+        EXPECT_EQ(image.cell(-0.5f, 0.5f - 2 * c), glyphRows('C')) << on << ": the second over it";
+        EXPECT_EQ(image.cell(-0.5f + c, 0.5f - 2 * c), glyphRows('D')) << on;
     }
 }
 
@@ -194,17 +256,13 @@ TEST_F(Cells, ARunWhoseCellsDoNotLieACellApartIsDrawnCellByCell) {
     EXPECT_EQ(frameOn(batchedCells, paint).rgb, reference.rgb);
 }
 
-TEST_F(Cells, OneCallOfMoreQuadsThanTheBatchHoldsDrawsThemAll) {
-    // 3000 quads in one call, three times what the batch holds: small green ones, then a red one.
+TEST_F(Cells, MoreQuadsInOneDrawThanTheBatchAndTheCommandListHoldAreAllDrawn) {
+    // 3000 quads in one control's drawing, three times what the batch and the waiting commands hold: small green
+    // ones, then a red one.
     const auto paint = [] {
-        std::vector<OverlayVertex> corners;
-        const auto quad = [&corners](float l, float b, float r, float t, float red, float green) {
-            for (auto [x, y] : {std::pair{r, b}, std::pair{r, t}, std::pair{l, t}, std::pair{l, b}})
-                corners.push_back({x, y, -1, red, green, 0, 1});
-        };
-        for (int i = 0; i < 2999; ++i) quad(-0.71f, -0.01f, -0.69f, 0.01f, 0, 1);
-        quad(0.5f, 0.5f, 0.6f, 0.6f, 1, 0);
-        drawQuads(corners.data(), static_cast<int>(corners.size()));
+        const float green[4] = {0, 1, 0, 1}, red[4] = {1, 0, 0, 1};
+        for (int i = 0; i < 2999; ++i) fillArea({-0.71f, 0.01f, 0.02f, 0.02f}, green);
+        fillArea({0.5f, 0.6f, 0.1f, 0.1f}, red);
     };
     const Painter painter(paint);
     for (CellPath path : {batchedCells, perCharacterCells}) {

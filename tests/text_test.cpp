@@ -2,7 +2,9 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 #include <zvk/frame/frame.h>
 #include <zvk/overlay/draw_text.h>
 #include <zvk/text/cp1251.h>
+#include <zvk/view/view.h>
 
 #include "gl_window.h"
 #include "stdout_redirect.h"
@@ -134,6 +137,61 @@ TEST_F(TextDrawing, DrawsOverTheDepthBufferAndLeavesEnablesAndColourAsTheyWere) 
     GLfloat colour[4];
     glGetFloatv(GL_CURRENT_COLOR, colour);
     EXPECT_EQ(std::vector<GLfloat>(colour, colour + 4), (std::vector<GLfloat>{1, 1, 0, 0.5f}));
+}
+
+// The glyph's image as glDrawPixels takes it with GL_GREEN and GL_FLOAT: 64 values, the bottom row first.
+std::array<GLfloat, 64> greenImage(const CellRows& rows) {
+    std::array<GLfloat, 64> image{};
+    for (std::size_t r = 0; r < 8; ++r)
+        for (std::size_t x = 0; x < 8; ++x) image[(7 - r) * 8 + x] = rows[r] & (0x80 >> x) ? 1.0f : 0.0f;
+    return image;
+}
+
+TEST_F(TextDrawing, EachCellIsWhatGlGreenDrawsOfItsGlyphUnderThePixelTransferAndZoomOfTheCaller) {
+    // At text scale 2 the toolkit's zoom of 2 takes the place of the caller's; the caller's state comes back.
+    struct Case {
+        const char* what;
+        int scale;
+        std::function<void()> set, undo;
+    } cases[] = {
+        {"a green scale and red and blue biases", 1,
+         [] { glPixelTransferf(GL_GREEN_SCALE, 0.5f), glPixelTransferf(GL_RED_BIAS, 0.25f), glPixelTransferf(GL_BLUE_BIAS, 0.5f); },
+         [] { glPixelTransferf(GL_GREEN_SCALE, 1), glPixelTransferf(GL_RED_BIAS, 0), glPixelTransferf(GL_BLUE_BIAS, 0); }},
+        {"a zoom", 1, [] { glPixelZoom(2, 3); }, [] { glPixelZoom(1, 1); }},
+        {"a negative green bias and a zoom at text scale 2", 2,
+         [] { glPixelTransferf(GL_GREEN_BIAS, -0.5f), glPixelZoom(3, 3); },
+         [] { glPixelTransferf(GL_GREEN_BIAS, 0), glPixelZoom(1, 1); }},
+    };
+    const GLenum names[] = {GL_RED_SCALE, GL_GREEN_SCALE, GL_BLUE_SCALE, GL_RED_BIAS, GL_GREEN_BIAS, GL_BLUE_BIAS, GL_ZOOM_X, GL_ZOOM_Y};
+    const auto state = [&names] {
+        std::vector<GLfloat> values(std::size(names));
+        for (std::size_t i = 0; i < values.size(); ++i) glGetFloatv(names[i], &values[i]);
+        return values;
+    };
+    const std::string text = "Ag";
+    const std::array<GLfloat, 64> images[] = {greenImage(glyphRows('A')), greenImage(glyphRows('g'))};
+    glDisable(GL_DEPTH_TEST);  // as drawText has it for its cells
+    for (const Case& k : cases) {
+        setTextScale(k.scale);
+        k.set();
+        const std::vector<GLfloat> before = state();
+        glClear(GL_COLOR_BUFFER_BIT);
+        if (k.scale != 1) glPixelZoom(static_cast<GLfloat>(k.scale), static_cast<GLfloat>(k.scale));
+        for (std::size_t p = 0; p < text.size(); ++p) {
+            glRasterPos3f(left + static_cast<float>(p) * cellSize, top - cellSize, -1);
+            glDrawPixels(8, 8, GL_GREEN, GL_FLOAT, images[p].data());
+        }
+        const Image expected = readBackBuffer();
+        k.set();
+        glClear(GL_COLOR_BUFFER_BIT);
+        drawEchoed(10 * cellSize, 0, text, 2);
+        const Image drawn = readBackBuffer();
+        EXPECT_EQ(state(), before) << k.what;
+        k.undo();
+        setTextScale(1);
+        EXPECT_EQ(drawn.rgb, expected.rgb) << k.what;
+        EXPECT_GT(paintedPixels(drawn, background), 64 * k.scale * k.scale) << k.what;
+    }
 }
 
 }  // namespace

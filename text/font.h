@@ -4,7 +4,8 @@
 #include "../zvk_internal.h"
 
 // A glyph image is 64 floats, 1 for a lit pixel and 0 otherwise: 8 rows of 8, the bottom row first,
-// each row from its leftmost pixel, drawn with the format GL_GREEN.
+// each row from its leftmost pixel: the one form of the glyph's pixels, which the reference path hands to
+// glDrawPixels and the glyph atlas to glTexSubImage2D, both as luminance.
 struct GlyphTable {
     const float* entries[256];  // entry 128 + b shows the byte b taken as a signed 8-bit value
     const float** middle;       // entries + 128 once built; null before

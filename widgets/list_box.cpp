@@ -2,6 +2,7 @@
 #include <zvk/widgets/list_box.h>
 
 #include <GL/glut.h>
+#include <zvk/overlay/colour.h>
 #include <zvk/overlay/draw_text.h>
 #include <zvk/widgets/icons.h>
 
@@ -13,7 +14,6 @@
 
 #include <zvk/widgets/style.h>
 
-#include "../overlay/pass.h"
 #include "../view/cells.h"
 #include "callback.h"
 #include "input_rules.h"

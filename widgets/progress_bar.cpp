@@ -1,9 +1,8 @@
 // The progress bar: the caption, and the bar one cell high on the fourth cell row, filled to the value.
 #include <zvk/widgets/progress_bar.h>
 
+#include <zvk/overlay/drawing.h>
 #include <zvk/widgets/style.h>
-
-#include "../overlay/box.h"
 
 namespace {
 

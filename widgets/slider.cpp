@@ -2,12 +2,12 @@
 #include <zvk/widgets/slider.h>
 
 #include <GL/glut.h>
+#include <zvk/overlay/colour.h>
+#include <zvk/overlay/drawing.h>
 #include <zvk/widgets/icons.h>
 
 #include <utility>
 
-#include "../overlay/batch.h"
-#include "../overlay/pass.h"
 #include "callback.h"
 #include "input.h"
 
@@ -59,9 +59,7 @@ void Slider::draw() {
     Label::draw();
     GLfloat c[4];  // the track line, in the control's colour
     controlColour(c);
-    const OverlayVertex line[] = {{track.left, track.top, -1, c[0], c[1], c[2], c[3]},
-                                  {track.right(), track.top, -1, c[0], c[1], c[2], c[3]}};
-    drawLines(line, 2);
+    drawLine(track.left, track.top, track.right(), track.top, c);
     drawIcon(track.left + value * track.width, track.bottom(), markerImage);  // the marker's lower-left corner
 }
 

@@ -1,6 +1,8 @@
 // The text field's editor at a caret (the modern input rules): keys at the caret, the selection, presses and drags,
 // and the clipboard, whose Unicode text is converted to and from the field's Windows-1251 bytes at the boundary.
 #include <GL/glut.h>
+#include <zvk/overlay/colour.h>
+#include <zvk/overlay/text_line.h>
 #include <zvk/text/cp1251.h>
 #include <zvk/widgets/input.h>
 
@@ -8,9 +10,6 @@
 #include <cstring>
 #include <string>
 
-#include "../overlay/batch.h"
-#include "../overlay/echo_buffer.h"
-#include "../overlay/pass.h"
 #include "../platform/clipboard.h"
 #include "callback.h"
 #include "text_editing.h"
@@ -84,16 +83,14 @@ bool TextInput::CaretEditing::showsCaret() const { return true; }
 
 // The characters in view, the selected ones inverted, and the caret on the left column of its cell.
 void TextInput::CaretEditing::drawText(const TextInput& field, const Rect& area) const {
-    echoText(field.text.get());
     const int first = std::clamp(field.firstShown, 0, field.length);
     const int shown = std::min(field.length - first, fieldColumns(field));
-    const int begin = field.selectionBegin() - first, end = field.selectionEnd() - first;
-    drawGlyphLine(area.left, area.bottom(), field.text.get() + first, shown, begin, end);
+    const int begin = field.selectionBegin(), end = field.selectionEnd(), caret = field.caret();
+    drawTextLine(area.left, area.bottom(), field.text.get(), first, shown, begin, end);
     if (!field.caretLit) return;
     static const float black[4] = {0, 0, 0, 1};
-    const int column = field.caret() - first;
-    const bool onSelection = begin <= column && column < end;
-    drawCaretBar(glyphLineCellX(area.left, column), area.bottom(), onSelection ? black : textColour());
+    const bool onSelection = begin <= caret && caret < end;
+    drawCaretBar(textLineCellX(area.left, caret - first), area.bottom(), onSelection ? black : textColour());
 }
 
 void TextInput::replaceSelection(const char* bytes, int count) {

@@ -2,7 +2,9 @@
 // how it edits is one of two pieces that the input rules choose (text_editing.h).
 #include <zvk/widgets/text_input.h>
 
+#include <zvk/overlay/colour.h>
 #include <zvk/overlay/draw_text.h>
+#include <zvk/overlay/drawing.h>
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/style.h>
 
@@ -12,7 +14,6 @@
 #include <cstring>
 #include <utility>
 
-#include "../overlay/pass.h"
 #include "../view/cells.h"
 #include "clock.h"
 #include "input_rules.h"

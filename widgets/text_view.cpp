@@ -2,6 +2,7 @@
 #include <zvk/widgets/text_view.h>
 
 #include <GL/glut.h>
+#include <zvk/overlay/colour.h>
 #include <zvk/overlay/draw_text.h>
 #include <zvk/widgets/icons.h>
 
@@ -9,7 +10,6 @@
 
 #include <zvk/widgets/style.h>
 
-#include "../overlay/pass.h"
 #include "../view/cells.h"
 #include "scrolling.h"
 #include "wrapped_lines.h"

@@ -1,7 +1,8 @@
 // The control base: placement, registration and the bevelled box.
 #include <zvk/widgets/widget.h>
 
-#include "../overlay/box.h"
+#include <zvk/overlay/drawing.h>
+
 #include "widget_registry.h"
 
 namespace {

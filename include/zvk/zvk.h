@@ -4,9 +4,11 @@
 
 #include "frame/frame.h"
 #include "overlay/cell_path.h"
+#include "overlay/colour.h"
 #include "overlay/draw_text.h"
 #include "overlay/drawing.h"
 #include "overlay/echo.h"
+#include "overlay/text_line.h"
 #include "text/cp1251.h"
 #include "text/font_glyphs.h"
 #include "view/view.h"

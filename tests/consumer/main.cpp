@@ -22,6 +22,24 @@ void reportShared() {
     std::printf("shared variables %s\n", same ? "agree" : "disagree");
 }
 
+// A control of the program's own, drawn with the toolkit's drawing calls alone.
+class Gauge : public Widget {
+public:
+    Gauge() : Widget(0.1f, 0.92f, 0.4f, 0.06f) {}
+    bool drawsThroughBatch() const override { return true; }
+    void draw() override {
+        const float c = cellSize, red[4] = {1, 0, 0, 1};
+        float colour[4];
+        controlColour(colour);
+        drawBoxWithBlackArea({left + c, top - c, width - 2 * c, c});
+        fillArea({left + c, top - c, width / 2, c / 2}, red);
+        drawLine(left, bottom(), right(), bottom(), colour);
+        const TextColour inRed(red);
+        drawTextLine(left + c, top - 2 * c, "Gauge", 0, 5, 1, 3);
+        drawCaretBar(textLineCellX(left + c, 5), top - 2 * c, textColour());
+    }
+};
+
 // Leaves after a few frames, so that a test can run the program to its end.
 void tick(int) {
     static int ticks = 0;
@@ -44,5 +62,6 @@ int main(int argc, char** argv) {
     new TextInput(0.1f, 0.5f, 0.4f, 0.2f, "Name", 20, typed);
     new Slider(0.1f, 0.75f, 0.4f, 0.15f, "Volume", moved);
     new TextView(0.6f, 0.65f, 0.3f, 0.3f, "Story");
+    new Gauge;
     runFrame();
 }

@@ -54,6 +54,6 @@ expect() {
     grep -qx "$line" "$work/$program.out" || { echo "$program ($route): missing \"$line\"" >&2; exit 1; }
   done
 }
-expect consumer Start Levels hard Title Name Volume Story 'shared variables agree'
+expect consumer Start Levels hard Title Name Volume Story Gauge 'shared variables agree'
 expect consumer_own_names Go 'library window size right' 'own names kept'
 echo "the $route consumers built, ran, drew their controls and kept the toolkit's names apart from their own"

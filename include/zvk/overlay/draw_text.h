@@ -4,5 +4,6 @@
 #include "../api.h"
 
 // Lays out the first `length` bytes of the Windows-1251 `text` in the box whose top-left corner is (x, y)
-// in view units, breaking lines at spaces, and echoes the whole text and a line feed to standard output.
+// in view units, breaking lines at spaces, in the text colour (colour.h), and echoes the whole text and a line feed to
+// standard output.
 ZVK_API void drawText(float x, float y, float width, float height, const char* text, int length);

@@ -1,0 +1,240 @@
+// The batched player: where glDrawPixels would put each cell, and one array of textured, coloured quads (and lines)
+// that puts the cells there and the boxes where immediate mode would, in drawing order.
+#include "batched_player.h"
+
+#include <zvk/view/view.h>
+
+#include <algorithm>
+#include <array>
+#include <variant>
+
+#include "box_quads.h"
+#include "glyph_atlas.h"
+#include "reference_player.h"
+#include "run_cache.h"
+
+namespace {
+
+constexpr std::size_t capacity = 4 * 1024;  // corners the batch holds before it is drawn
+
+struct BatchCorner {
+    GLfloat x, y, z;
+    GLfloat r, g, b, a;
+    GLfloat s, t;  // the atlas texel: a glyph's or icon's, or the white one for a box
+};
+
+// A stretch of the batch drawn as one kind of primitive.
+struct Stretch {
+    GLenum mode;        // GL_QUADS or GL_LINES
+    std::size_t first;  // its first corner
+};
+constexpr std::size_t stretchCapacity = 64;  // stretches the batch holds before it is drawn
+
+std::array<BatchCorner, capacity> corners;           // the batch, four corners a quad and two a line
+std::size_t count = 0;                               // corners in the batch
+std::array<Stretch, stretchCapacity> stretches;      // the batch's stretches in drawing order
+std::size_t stretchCount = 0;                        // stretches in the batch
+
+constexpr Colour black = {0, 0, 0, 1};
+
+// Mesa's rounding of a raster position to the pixel glDrawPixels starts at: half away from zero, in float.
+int roundedRaster(float windowCoordinate) {
+    return static_cast<int>(windowCoordinate >= 0 ? windowCoordinate + 0.5f : windowCoordinate - 0.5f);
+}
+
+struct RasterPixel {
+    bool valid;  // inside the view volume
+    int x, y;    // the window pixel of the cell's lower-left corner
+};
+
+// The quads modulate the atlas by their colour: a cell keeps its texels in its colour (opaque, so blending leaves
+// them as they are) and a box its colour (the white texel). Relies on the overlay's state (overlay_state.h) and
+// leaves texturing and the client arrays off again, as that state has them.
+void drawBatch() {
+    if (count == 0) return;
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, glyphAtlasTexture());
+    uploadChangedGlyphs();
+    uploadNewIcons();
+    uploadNewRuns();
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glVertexPointer(3, GL_FLOAT, sizeof(BatchCorner), &corners[0].x);
+    glColorPointer(4, GL_FLOAT, sizeof(BatchCorner), &corners[0].r);
+    glTexCoordPointer(2, GL_FLOAT, sizeof(BatchCorner), &corners[0].s);
+    for (std::size_t i = 0; i < stretchCount; ++i) {
+        const std::size_t end = i + 1 < stretchCount ? stretches[i + 1].first : count;
+        glDrawArrays(stretches[i].mode, static_cast<GLint>(stretches[i].first), static_cast<GLsizei>(end - stretches[i].first));
+    }
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    glDisable(GL_TEXTURE_2D);
+    count = 0;
+    stretchCount = 0;
+}
+
+// Makes room for a primitive of `size` corners (at most the capacity) of the given kind, so that none is split
+// between two draws.
+void reserve(GLenum mode, std::size_t size) {
+    if (count + size > capacity || (stretchCount == stretchCapacity && stretches[stretchCount - 1].mode != mode))
+        drawBatch();
+    if (stretchCount == 0 || stretches[stretchCount - 1].mode != mode) stretches[stretchCount++] = {mode, count};
+}
+
+void append(const BatchCorner& corner) { corners[count++] = corner; }
+
+// The middle of the white texel, which a box's or a bar's corners sample.
+void whiteTexel(float& s, float& t) {
+    const AtlasCell white = whiteAtlasCell();
+    s = (static_cast<float>(white.column) + 0.5f) / atlasWidth;
+    t = (static_cast<float>(white.row) + 0.5f) / atlasHeight;
+}
+
+// Whole primitives of the mode, through the white texel.
+void appendPrimitives(GLenum mode, const OverlayVertex* primitiveCorners, int cornerCount) {
+    if (cornerCount == 0) return;
+    float s = 0, t = 0;
+    whiteTexel(s, t);
+    reserve(mode, static_cast<std::size_t>(cornerCount));
+    for (int i = 0; i < cornerCount; ++i) {
+        const OverlayVertex& v = primitiveCorners[i];
+        append({v.x, v.y, v.z, v.r, v.g, v.b, v.a, s, t});
+    }
+}
+
+class BatchedPlayer {
+public:
+    explicit BatchedPlayer(const PassView& view) : view(view) {}
+    ~BatchedPlayer() { drawBatch(); }
+    BatchedPlayer(const BatchedPlayer&) = delete;
+    BatchedPlayer& operator=(const BatchedPlayer&) = delete;
+
+    void operator()(const GlyphRun& run) {
+        float xs[runLength];
+        float dx = run.dx;
+        for (int k = 0; k < run.count; ++k, dx += cellSize) xs[k] = run.x + dx;
+        const bool plain = run.invertFrom >= run.invertTo;
+        if (plain && run.count > 1 && appendRun(xs, run)) return;
+        for (int k = 0; k < run.count; ++k) {
+            const bool inverted = run.invertFrom <= k && k < run.invertTo;
+            appendCell(xs[k], run.y, glyphAtlasCell(run.bytes[static_cast<std::size_t>(k)], inverted), run.colour);
+        }
+    }
+
+    void operator()(const IconCell& icon) {
+        AtlasCell cell{};
+        if (iconAtlasCell(icon.pixels, cell)) return appendCell(icon.x, icon.y, cell, iconGreen);
+        drawBatch();  // an icon the atlas has no room for keeps its place in the drawing order
+        const DrawCommand alone = icon;
+        playReference(&alone, 1);
+    }
+
+    void operator()(const CaretBar& bar) {
+        const RasterPixel corner = rasterPixel(bar.x, bar.y);
+        float s = 0, t = 0;
+        whiteTexel(s, t);
+        const float uv[4] = {s, t, s, t};
+        if (corner.valid) appendPixelQuad(corner, textScale, 8 * textScale, uv, bar.colour);
+    }
+
+    void operator()(const BoxCommand& box) {
+        OverlayVertex quads[boxCorners];
+        appendPrimitives(GL_QUADS, quads, boxQuads(box.box, box.blackArea ? &box.area : nullptr, box.colour, quads));
+        if (box.blackArea) (*this)(fillOf(box.area, black));
+    }
+
+    void operator()(const Fill& fill) {
+        OverlayVertex quad[4];
+        appendPrimitives(GL_QUADS, quad, fillQuad(fill, quad));
+    }
+
+    void operator()(const Line& line) {
+        const Colour& c = line.colour;
+        const OverlayVertex ends[] = {{line.x0, line.y0, -1, c[0], c[1], c[2], c[3]}, {line.x1, line.y1, -1, c[0], c[1], c[2], c[3]}};
+        appendPrimitives(GL_LINES, ends, 2);
+    }
+
+private:
+    // The raster position of (x, y, -1) under the pass's projection (the model-view is the identity in the
+    // overlay), as glRasterPos computes it: clip coordinates, the view-volume test, the viewport transform, in float.
+    RasterPixel rasterPixel(float x, float y) const {
+        const GLfloat* m = view.projection;
+        const GLint* viewport = view.viewport;
+        const float cx = m[0] * x + m[4] * y - m[8] + m[12];
+        const float cy = m[1] * x + m[5] * y - m[9] + m[13];
+        const float cz = m[2] * x + m[6] * y - m[10] + m[14];
+        const float cw = m[3] * x + m[7] * y - m[11] + m[15];
+        const bool valid = cw > 0 && -cw <= cx && cx <= cw && -cw <= cy && cy <= cw && -cw <= cz && cz <= cw;
+        if (!valid) return {false, 0, 0};  // nothing to round: the cell is not drawn (and a NaN has no pixel)
+        const float halfWidth = static_cast<float>(viewport[2]) / 2, halfHeight = static_cast<float>(viewport[3]) / 2;
+        const float wx = cx / cw * halfWidth + (static_cast<float>(viewport[0]) + halfWidth);
+        const float wy = cy / cw * halfHeight + (static_cast<float>(viewport[1]) + halfHeight);
+        return {true, roundedRaster(wx), roundedRaster(wy)};
+    }
+
+    // The view-unit point at depth -1 that the pass's projection (no skew, w = 1 there) takes to a window pixel
+    // corner; off by far less than the rasterizer's subpixel step, so the quad's edges land on the pixel edges.
+    float viewX(int pixel) const {
+        return ((static_cast<float>(pixel - view.viewport[0]) / view.viewport[2]) * 2 - 1) / view.projection[0];
+    }
+    float viewY(int pixel) const {
+        return ((static_cast<float>(pixel - view.viewport[1]) / view.viewport[3]) * 2 - 1) / view.projection[5];
+    }
+
+    // A quad whose lower-left corner is on the pixel, `pixels` wide and `rows` high, its edges on pixel edges, over
+    // the atlas's texels from uv[0], uv[1] at that corner to uv[2], uv[3] at the opposite one, in the colour.
+    void appendPixelQuad(RasterPixel corner, int pixels, int rows, const float* uv, const Colour& c) {
+        reserve(GL_QUADS, 4);
+        const float left = viewX(corner.x), right = viewX(corner.x + pixels);
+        const float bottom = viewY(corner.y), top = viewY(corner.y + rows);
+        append({left, bottom, -1, c[0], c[1], c[2], c[3], uv[0], uv[1]});  // counter-clockwise: culling keeps it
+        append({right, bottom, -1, c[0], c[1], c[2], c[3], uv[2], uv[1]});
+        append({right, top, -1, c[0], c[1], c[2], c[3], uv[2], uv[3]});
+        append({left, top, -1, c[0], c[1], c[2], c[3], uv[0], uv[3]});
+    }
+
+    // A quad of opaque texels with its lower-left corner on the pixel: `cells` cells side by side showing the
+    // atlas's texels from `texels`, each texel a textScale x textScale block, in the colour.
+    void appendTexels(RasterPixel corner, int cells, AtlasCell texels, const Colour& c) {
+        const int side = 8 * textScale;
+        const float uv[4] = {static_cast<float>(texels.column) / atlasWidth, static_cast<float>(texels.row) / atlasHeight,
+                             static_cast<float>(texels.column + 8 * cells) / atlasWidth,
+                             static_cast<float>(texels.row + 8) / atlasHeight};
+        appendPixelQuad(corner, cells * side, side, uv, c);
+    }
+
+    // A cell's quad on its raster pixel; nothing where glDrawPixels would skip an invalid raster position.
+    void appendCell(float x, float y, AtlasCell cell, const Colour& colour) {
+        const RasterPixel corner = rasterPixel(x, y);
+        if (corner.valid) appendTexels(corner, 1, cell, colour);
+    }
+
+    // The run's cells as one quad over its strip, where each cell's raster position is valid and the cells lie side
+    // by side, one cell's width apart, as they do unless a window coordinate rounds the other way; false, with
+    // nothing drawn, otherwise.
+    bool appendRun(const float* xs, const GlyphRun& run) {
+        const int side = 8 * textScale;
+        const RasterPixel first = rasterPixel(xs[0], run.y);
+        if (!first.valid) return false;
+        for (int k = 1; k < run.count; ++k) {
+            const RasterPixel cell = rasterPixel(xs[k], run.y);
+            if (!cell.valid || cell.y != first.y || cell.x != first.x + k * side) return false;
+        }
+        AtlasCell strip{};
+        if (!runStripOf(run.bytes.data(), run.count, strip)) return false;
+        appendTexels(first, run.count, strip, run.colour);
+        return true;
+    }
+
+    const PassView view;
+};
+
+}  // namespace
+
+void playBatched(const DrawCommand* commands, std::size_t commandCount, const PassView& view) {
+    BatchedPlayer player(view);
+    for (std::size_t i = 0; i < commandCount; ++i) std::visit(player, commands[i]);
+}

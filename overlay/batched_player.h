@@ -1,0 +1,21 @@
+// The batched player: the overlay's commands as one array of textured, coloured quads and lines over the glyph
+// atlas, each cell where glDrawPixels would put it.
+#pragma once
+
+#include <GL/gl.h>
+
+#include <cstddef>
+
+#include "commands.h"
+
+// The projection (16 floats, column by column; the model-view is the identity) and the viewport of the pass.
+struct PassView {
+    const GLfloat* projection;
+    const GLint* viewport;
+};
+
+// Draws the count commands in order under the overlay pass's state (overlay_state.h), with the pixels that the
+// reference player draws there, and leaves that state as it found it. The cells of a run that lie side by side are
+// one quad over a run strip of the atlas, a box's face is left out under its black area (whose opaque black would
+// replace every sample there), and an icon that the atlas has no room for is drawn the reference way in its turn.
+void playBatched(const DrawCommand* commands, std::size_t count, const PassView& view);

@@ -1,0 +1,22 @@
+// The corners of the boxes' and filled areas' quads, the same for both players.
+#pragma once
+
+#include <zvk/view/view.h>
+
+#include "commands.h"
+
+// A corner of a quad or a line: view units, and its colour.
+struct OverlayVertex {
+    float x, y, z;
+    float r, g, b, a;
+};
+
+constexpr int boxCorners = 4 * 8;  // the most a box takes: four parts of its face and four walls
+
+// The box's quads at depth -1, its face in the colour and its side walls at half its alpha reaching back to depth
+// -1.1, counter-clockwise on screen so that back-face culling keeps them; the face is left out under the hole where
+// the two overlap (a null hole leaves out nothing). Returns the corners written.
+int boxQuads(const Rect& box, const Rect* hole, const Colour& colour, OverlayVertex* corners);
+
+// The fill's quad at depth -1, counter-clockwise on screen; none (0 corners) for an empty area.
+int fillQuad(const Fill& fill, OverlayVertex* corners);
