@@ -12,6 +12,10 @@
 #include "glyph_line.h"
 
 void drawText(float x, float y, float width, float height, const char* text, int length) {
+    drawText(x, y, width, height, text, length, LineBreaks::asCells);
+}
+
+void drawText(float x, float y, float width, float height, const char* text, int length, LineBreaks breaks) {
     echoText(text);
     // Only bytes of the string itself are laid out, whatever length says.
     const int end = static_cast<int>(std::min(static_cast<std::size_t>(std::max(length, 0)), std::strlen(text)));
@@ -19,7 +23,7 @@ void drawText(float x, float y, float width, float height, const char* text, int
     const int perLine = cellsIn(width, end), rows = std::max(1, cellsIn(height, end));
     float dy = -cellSize;
     for (int i = 0, row = 0; i < end && row < rows; ++row) {
-        const WrappedLine line = wrapLine(text, i, end, perLine);
+        const WrappedLine line = wrapLine(text, i, end, perLine, breaks == LineBreaks::endLines);
         submitGlyphLine(x, y + dy, text + i, line.end - i);
         dy -= cellSize;
         // A line that moved nothing on (no room and no space to swallow) would repeat for ever.

@@ -8,6 +8,7 @@
 #include <zvk/frame/frame.h>
 #include <zvk/text/cp1251.h>
 #include <zvk/widgets/label.h>
+#include <zvk/widgets/registry.h>
 
 #include "gl_window.h"
 #include "stdout_redirect.h"
@@ -74,3 +75,14 @@ TEST_F(LabelDrawing, LeavesTheCurrentColourAsItFoundIt) {
 }
 
 }  // namespace
+
+TEST_F(LabelDrawing, UnderTheModernRulesALabelShowsItsTextUpToTheFirstLineBreak) {
+    Label label(0, 0, 1, 0.5f, "ab\ncd");
+    for (const InputRules rules : {InputRules::classic, InputRules::modern}) {
+        setInputRules(rules);
+        const Image image = display().first;
+        const CellRows fourth = image.cell(label.left + 3 * cellSize, label.top - 2 * cellSize);
+        if (rules == InputRules::classic) EXPECT_EQ(fourth, glyphRows('c')) << "a line feed takes a cell";
+        else EXPECT_NE(fourth, glyphRows('c')) << "nothing after the line break";
+    }
+}

@@ -224,3 +224,67 @@ TEST_F(TextViewTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
 }
 
 }  // namespace
+
+// Under the modern rules, a log of lines: the text area 4 rows high, 5 characters a line.
+class LogTest : public TextViewTest {
+protected:
+    void SetUp() override {
+        TextViewTest::SetUp();
+        setInputRules(InputRules::modern);
+        setLineLength(5);
+        view.height = 6 * c();  // the text area four rows high inside the margin
+        view.caption.clear();
+        view.follow = true;
+    }
+    // The first cell of row r of the text area, after a display pass.
+    CellRows rowCell(const Image& image, int r) const {
+        return image.cell(view.left + c(), view.top - static_cast<float>(r + 2) * c());
+    }
+};
+
+TEST_F(LogTest, LinesBreakFollowAndAreCut) {
+    const struct Case {
+        const char* what;
+        std::vector<const char*> lines;  // appended
+        int maxLines;
+        std::vector<CellRows> rows;      // the first cell of each of the four rows
+        const char* caption;             // what the log keeps
+    } cases[] = {
+        {"fewer lines than rows fill from the top", {"a", "b"}, 0, {glyphA, glyphB, blackCell, blackCell}, "a\nb"},
+        {"the last line in the bottom row", {"a", "b", "c", "d", "l", "M"}, 0, {glyphC, glyphD, glyphL, glyphM},
+         "a\nb\nc\nd\nl\nM"},
+        {"a line longer than a row wraps", {"a", "b", "c", "tttttM"}, 0, {glyphB, glyphC, glyphT, glyphM},
+         "a\nb\nc\ntttttM"},
+        {"at most three lines kept", {"a", "b", "c", "d", "l"}, 3, {glyphC, glyphD, glyphL, blackCell}, "c\nd\nl"},
+    };
+    for (const Case& k : cases) {
+        view.caption.clear();
+        view.scrollLines = 0;
+        view.setMaxLines(k.maxLines);
+        for (const char* line : k.lines) view.appendLine(line);
+        const Image image = displayAndCapture();
+        for (int r = 0; r < 4; ++r) EXPECT_EQ(rowCell(image, r), k.rows[static_cast<std::size_t>(r)]) << k.what << ", row " << r;
+        EXPECT_EQ(view.caption, k.caption) << k.what;
+    }
+}
+
+TEST_F(LogTest, FollowingStopsWhenThePlayerScrollsUpAndGoesOnAtTheEnd) {
+    for (const char* line : {"a", "b", "c", "d", "l"}) view.appendLine(line);
+    view.update();
+    EXPECT_EQ(view.scrollLines, 1) << "five lines in four rows";
+    view.onWheel(-1);
+    view.appendLine("M");
+    view.update();
+    EXPECT_EQ(view.scrollLines, 0) << "scrolled up, it stays";
+    view.onWheel(1);
+    view.onWheel(1);
+    view.appendLine("t");
+    view.update();
+    EXPECT_EQ(view.scrollLines, 3) << "back at the end, it follows again";
+    setInputRules(InputRules::classic);
+    view.caption = "a\nb";
+    view.scrollLines = 0;
+    const Image image = displayAndCapture();
+    EXPECT_EQ(rowCell(image, 0), glyphA) << "under the classic rules a line feed takes a cell";
+    EXPECT_EQ(rowCell(image, 1), blackCell);
+}

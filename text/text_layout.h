@@ -11,5 +11,6 @@ struct WrappedLine {
 };
 
 // The line from start, at most perLine characters of the first textEnd bytes: the rest if it fits, else up to
-// the last space in reach after start, else the full width (a word longer than the line is cut).
-ZVK_INTERNAL WrappedLine wrapLine(const char* text, int start, int textEnd, int perLine);
+// the last space in reach after start, else the full width (a word longer than the line is cut). With `breaks`, a
+// line break ('\n') in reach ends the line first and is swallowed; without, it is a character like any other.
+ZVK_INTERNAL WrappedLine wrapLine(const char* text, int start, int textEnd, int perLine, bool breaks = false);

@@ -177,6 +177,8 @@ bool pressesFocused(unsigned char key) { return key == ' ' || (key == '\r' && ru
 
 bool keyChangesCallBack() { return rules().keysCallBack; }
 
+bool linesBreak() { return rules().linesBreak; }
+
 // The focus.
 
 void controlRegistered(Widget* widget) {

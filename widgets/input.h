@@ -44,6 +44,8 @@ struct InputState {
 // Enter too), and whether a change a key makes calls back.
 bool pressesFocused(unsigned char key);
 bool keyChangesCallBack();
+// Whether a line break in a control's text ends a line.
+bool linesBreak();
 
 // The input state as it is, for checks; the highlighted control, or null, which tests set.
 ZVK_INTERNAL const InputState& inputState();

@@ -12,6 +12,7 @@
 
 #include "../view/cells.h"
 #include "scrolling.h"
+#include "input.h"
 #include "wrapped_lines.h"
 
 namespace {
@@ -42,14 +43,43 @@ TextView::TextView(float x, float y, float width, float height, const std::strin
 TextView::~TextView() = default;
 
 int TextView::lastScroll() {
-    lines->update(caption, perLineOf(*this));
-    return lines->skippable();
+    const bool breaks = linesBreak();
+    lines->update(caption, perLineOf(*this), breaks);
+    if (!breaks) return lines->skippable();
+    // Under the modern rules the last line ends in the bottom row, and the view stays full while it can.
+    return std::max(0, lines->skippable() - cellsIn(layoutOf(*this).text.height, lines->skippable()));
 }
 
 void TextView::append(const std::string& text) {
     const bool atEnd = scrollLines >= lastScroll();
     caption += text;
     if (follow && atEnd) scrollToEnd();
+    requestRedraw();
+}
+
+void TextView::appendLine(const std::string& text) {
+    append(caption.empty() ? text : "\n" + text);
+    keepMaxLines();
+}
+
+void TextView::setMaxLines(int n) {
+    maxLines = std::max(n, 0);
+    keepMaxLines();
+}
+
+void TextView::keepMaxLines() {
+    if (maxLines == 0) return;
+    // From the end back to the line break before the last maxLines lines: the time of the lines kept.
+    std::size_t at = caption.size();
+    for (int kept = 0; kept < maxLines && at != std::string::npos && at > 0; ++kept) at = caption.rfind('\n', at - 1);
+    if (at == std::string::npos || at == 0) return;
+    const int dropped = static_cast<int>(at) + 1;
+    const bool breaks = linesBreak();
+    lines->update(caption, perLineOf(*this), breaks);
+    caption.erase(0, static_cast<std::size_t>(dropped));
+    // Where line breaks end lines the dropped text ends at a line's start, and the lines after it stay as they are,
+    // those in view in view; else they are wrapped again when next asked for.
+    if (breaks) scrollLines = std::max(0, scrollLines - lines->dropFront(dropped));
     requestRedraw();
 }
 
@@ -77,17 +107,19 @@ void TextView::draw() {
     // Drawing changes nothing: lines made by the update are used where they fit the caption, else made for this
     // draw alone. With no room for a character there is no text to show.
     int start = length;
-    if (perLine > 0 && lines->fits(caption, perLine)) {
+    const bool breaks = linesBreak();
+    if (perLine > 0 && lines->fits(caption, perLine, breaks)) {
         start = lines->startAfter(scrollLines);
     } else if (perLine > 0) {
         WrappedLines now;
-        now.update(caption, perLine);
+        now.update(caption, perLine, breaks);
         start = now.startAfter(scrollLines);
     }
     drawBoxWithBlackArea(text);
     {
         const TextColour colour(styleOf(this).text);
-        drawText(text.left, text.top, text.width, text.height, caption.c_str() + start, length - start);
+        drawText(text.left, text.top, text.width, text.height, caption.c_str() + start, length - start,
+                 breaks ? LineBreaks::endLines : LineBreaks::asCells);
     }
     drawIcon(area.upArrow.left, area.upArrow.bottom(), upArrowImage);
     drawIcon(area.downArrow.left, area.downArrow.bottom(), downArrowImage);

@@ -7,3 +7,7 @@
 // in view units, breaking lines at spaces, in the text colour (colour.h), and echoes the whole text and a line feed to
 // standard output.
 ZVK_API void drawText(float x, float y, float width, float height, const char* text, int length);
+
+// How drawText treats a line break ('\n'): as a blank cell like any other byte the font lacks, or as the end of a line.
+enum class LineBreaks { asCells, endLines };
+ZVK_API void drawText(float x, float y, float width, float height, const char* text, int length, LineBreaks breaks);
