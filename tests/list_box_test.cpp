@@ -261,3 +261,23 @@ TEST_F(ListBoxTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
 }
 
 }  // namespace
+
+// Under the modern rules the chosen item shows steadily, inverted like a text field's selection; and the focused
+// list, like every focused control, is outlined in the highlight colour.
+TEST_F(ListBoxTest, UnderTheModernRulesTheChoiceShowsSteadilyInvertedAndTheFocusAsAnOutline) {
+    setInputRules(InputRules::modern);
+    box.selected = 0;
+    // The pixel row of the top edge's line, inside the box.
+    const auto outlineTop = [this](const Image& image) { return image.at(image.column(box.left + box.width / 2), image.row(box.top) - 1); };
+    CellRows inverted = glyphF;
+    for (int& row : inverted) row = ~row & 0xFF;
+    setFocus(&box);
+    for (int frame = 0; frame < 2; ++frame) {
+        const Image image = displayAndCapture();
+        EXPECT_EQ(image.cell(box.left + c(), rowBottom(0)), inverted) << "frame " << frame;
+        EXPECT_EQ(image.cell(box.left + c(), rowBottom(1)), glyphS) << "frame " << frame;
+        EXPECT_EQ(outlineTop(image), (Rgb{255, 255, 0})) << "the outline's top edge";
+    }
+    setFocus(nullptr);
+    EXPECT_FALSE(outlineTop(displayAndCapture()) == (Rgb{255, 255, 0})) << "no focus, no outline";
+}

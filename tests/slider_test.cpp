@@ -134,3 +134,19 @@ TEST_F(SliderTest, DrawLeavesTheColourAsItFoundInAnyWindow) {
 }
 
 }  // namespace
+
+// Under the modern rules a focused slider shows its focus as every control does: an outline in the highlight colour
+// (its left edge, a pixel column inside the rectangle); under the classic rules nothing marks it.
+TEST_F(SliderTest, AFocusedSliderIsOutlinedUnderTheModernRulesOnly) {
+    reshapeFrame(800, 600);
+    const Rgb yellow{255, 255, 0};
+    for (const InputRules rules : {InputRules::classic, InputRules::modern}) {
+        setInputRules(rules);
+        setFocus(&slider);
+        const Image image = displayAndCapture();
+        int outlined = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            outlined += image.at(image.column(slider.left) + dx, image.row(slider.top - slider.height / 2)) == yellow;
+        EXPECT_EQ(outlined > 0, rules == InputRules::modern) << (rules == InputRules::modern ? "modern" : "classic");
+    }
+}

@@ -1,5 +1,6 @@
 // The controls over the scene: each shown control's update, then their drawing in one overlay pass, in drawing
 // order, each starting from its colour.
+#include <zvk/overlay/drawing.h>
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/style.h>
 #include <zvk/widgets/widget.h>
@@ -19,12 +20,27 @@ const float* colourOf(const Widget& widget) {
     return isEnabled(&widget) ? style.box : style.dimmed;
 }
 
+// The focus shown alike on every control: its rectangle's edges in its style's highlight colour, opaque.
+void outline(const Widget& widget) {
+    const float* h = styleOf(&widget).highlight;
+    const float c[4] = {h[0], h[1], h[2], 1};
+    const float L = widget.left, R = widget.right(), T = widget.top, B = widget.bottom();
+    drawLine(L, T, R, T, c);
+    drawLine(R, T, R, B, c);
+    drawLine(R, B, L, B, c);
+    drawLine(L, B, L, T, c);
+}
+
 }  // namespace
 
 void drawControls() {
     forEachShownControl([](Widget& widget) { widget.update(); });
+    const Widget* focused = focusOutlined() ? focusedControl() : nullptr;
     OverlayPass pass(viewProjection(), windowWidth, windowHeight);
-    forEachShownControl([&pass](Widget& widget) {
-        pass.drawControl(colourOf(widget), widget.drawsThroughBatch(), [&widget] { widget.draw(); });
+    forEachShownControl([&pass, focused](Widget& widget) {
+        pass.drawControl(colourOf(widget), widget.drawsThroughBatch(), [&widget, focused] {
+            widget.draw();
+            if (&widget == focused) outline(widget);
+        });
     });
 }

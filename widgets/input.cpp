@@ -179,6 +179,8 @@ bool keyChangesCallBack() { return rules().keysCallBack; }
 
 bool linesBreak() { return rules().linesBreak; }
 
+bool focusOutlined() { return rules().focusOutlined; }
+
 // The focus.
 
 void controlRegistered(Widget* widget) {

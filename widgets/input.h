@@ -46,6 +46,8 @@ bool pressesFocused(unsigned char key);
 bool keyChangesCallBack();
 // Whether a line break in a control's text ends a line.
 bool linesBreak();
+// Whether the focus shows on every control alike, as an outline, and a list's choice steadily rather than blinking.
+bool focusOutlined();
 
 // The input state as it is, for checks; the highlighted control, or null, which tests set.
 ZVK_INTERNAL const InputState& inputState();

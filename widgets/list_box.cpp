@@ -4,6 +4,7 @@
 #include <GL/glut.h>
 #include <zvk/overlay/colour.h>
 #include <zvk/overlay/draw_text.h>
+#include <zvk/overlay/text_line.h>
 #include <zvk/widgets/icons.h>
 
 #include <algorithm>
@@ -14,8 +15,10 @@
 
 #include <zvk/widgets/style.h>
 
+#include "../text/text_layout.h"
 #include "../view/cells.h"
 #include "callback.h"
+#include "input.h"
 #include "input_rules.h"
 #include "scrolling.h"
 
@@ -41,6 +44,13 @@ std::size_t rowsIn(const Rect& list, std::size_t most) {
 
 // The selection a new list box starts with: under the modern rules none, so nothing blinks until the player chooses.
 unsigned startSelection() { return rules().listStartsUnchosen ? ListBox::noSelection : 0; }
+
+// The chosen item shown steadily (the modern rules): its row's first line inverted, as a text field's selection.
+void drawChoice(const Rect& list, float top, const std::string& item) {
+    const int length = static_cast<int>(item.size());
+    const int end = wrapLine(item.c_str(), 0, length, cellsIn(list.width, length)).end;
+    drawTextLine(list.left, top - cellSize, item.c_str(), 0, end, 0, end);
+}
 
 // Marks item i as chosen and reports it, if there is a callback and such an item.
 void choose(ListBox& box, std::size_t i) {
@@ -129,8 +139,12 @@ void ListBox::draw() {
     const std::size_t rows = rowsIn(list, items.size() - firstVisible);
     for (std::size_t k = 0; k < rows; ++k) {
         const std::size_t i = firstVisible + k;
-        if (i == selected && blinkPhase == 0) continue;
         const float y = list.top - static_cast<float>(k) * cellSize;
+        if (i == selected && focusOutlined()) {
+            drawChoice(list, y, items[i]);
+            continue;
+        }
+        if (i == selected && blinkPhase == 0) continue;
         drawText(list.left, y, list.width, 0, items[i].c_str(), static_cast<int>(items[i].size()));
     }
 }
