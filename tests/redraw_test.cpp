@@ -35,8 +35,12 @@ protected:
         pumpUntil([end] { return std::chrono::steady_clock::now() >= end; });
         return swapCount() - before;
     }
-    // Lets the frames that were asked for be drawn.
-    static void settle() { framesDuring(milliseconds(150)); }
+    // Lets the frames that were asked for be drawn (and under Wine the window's own first paints): until 300 ms
+    // pass without one, 3 s at most.
+    static void settle() {
+        for (int tries = 0; tries < 10 && framesDuring(milliseconds(300)) > 0; ++tries) {
+        }
+    }
 };
 
 TEST_F(Redraw, NothingHappeningDrawsNoFrame) {
