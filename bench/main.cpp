@@ -1,7 +1,7 @@
 // The benchmark program: medians for the demo menu's display pass and cold start on both cell paths, against the peer
 // (the menu in Dear ImGui) and the floor (the menu's boxes alone), on all cores and on two, drawText and the list box.
 // With the argument "two-cores" it is the run on two cores that the full run starts; with "growth" it prints instead
-// how the registry's costs grow with the number of controls.
+// how the registry's costs grow with the number of controls, and with "idle" what programs left idle cost.
 #include <GL/freeglut.h>
 #include <sched.h>
 
@@ -28,9 +28,11 @@
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/slider.h>
 
+#include "fixed.h"
 #include "floor_box.h"
 #include "growth.h"
 #include "growth_cases.h"
+#include "idle.h"
 #include "interpose.h"
 #include "median.h"
 #include "pass_sample.h"
@@ -71,13 +73,6 @@ double medianOf(const std::vector<Sample>& samples, double Sample::*field) {
     std::vector<double> values;
     for (const Sample& sample : samples) values.push_back(sample.*field);
     return median(values);
-}
-
-// The value with the given number of decimals.
-std::string fixed(double value, int decimals) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
 }
 
 const char* pathName(CellPath path) { return path == batchedCells ? "batched" : "per character"; }
@@ -408,6 +403,12 @@ void runGrowth(char* program) {
     glutExit();  // before its X server goes
 }
 
+// The idle figures, on an Xvfb of its own: no other client draws, and the pointer may be moved.
+void runIdle() {
+    const Xvfb server;
+    printIdle();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -418,6 +419,8 @@ int main(int argc, char** argv) {
             runOnTwoCores(argv[0]);
         else if (argc > 1 && std::strcmp(argv[1], "growth") == 0)
             runGrowth(argv[0]);
+        else if (argc > 1 && std::strcmp(argv[1], "idle") == 0)
+            runIdle();
         else
             run(argv[0]);
     } catch (const std::exception& error) {
