@@ -35,10 +35,10 @@ protected:
         pumpUntil([end] { return std::chrono::steady_clock::now() >= end; });
         return swapCount() - before;
     }
-    // Lets the frames that were asked for be drawn (and under Wine the window's own first paints): until 300 ms
-    // pass without one, 3 s at most.
+    // Lets the frames that were asked for be drawn (and under Wine the paints of a window just made, which go on for
+    // a few seconds): until 600 ms pass without one, 12 s at most.
     static void settle() {
-        for (int tries = 0; tries < 10 && framesDuring(milliseconds(300)) > 0; ++tries) {
+        for (int tries = 0; tries < 20 && framesDuring(milliseconds(600)) > 0; ++tries) {
         }
     }
 };
