@@ -3,6 +3,7 @@
 #include <GL/freeglut.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 #include <zvk/frame/frame.h>
@@ -19,9 +20,13 @@ namespace {
 
 using std::chrono::milliseconds;
 
+int events = 0;  // pointer events that reached the toolkit (Wine moves the pointer of a new window by itself)
+
 class Redraw : public ToolkitTest {
 protected:
     void SetUp() override {
+        passiveMotionHook = motionHook = [](int, int) { ++events; };
+        mouseHook = [](int, int, int, int) { ++events; };
         echoEnabled = false;
         setInputRules(InputRules::modern);
         setRedrawMode(RedrawMode::onDemand);
@@ -35,6 +40,11 @@ protected:
         pumpUntil([end] { return std::chrono::steady_clock::now() >= end; });
         return swapCount() - before;
     }
+    // The frames drawn for no event of the toolkit's over the time given: none are expected.
+    static int idleFramesDuring(milliseconds span) {
+        const int before = events;
+        return std::max(0, framesDuring(span) - (events - before));
+    }
     // Lets the frames that were asked for be drawn (and under Wine the paints of a window just made, which go on for
     // a few seconds): until 600 ms pass without one, 12 s at most.
     static void settle() {
@@ -46,7 +56,7 @@ protected:
 TEST_F(Redraw, NothingHappeningDrawsNoFrame) {
     Button button(0.1f, 0.1f, 0.3f, 0.2f, "Go", nullptr);
     settle();
-    EXPECT_EQ(framesDuring(milliseconds(1200)), 0);
+    EXPECT_EQ(idleFramesDuring(milliseconds(1200)), 0);
 }
 
 TEST_F(Redraw, AFocusedFieldDrawsTwoFramesASecondForItsCaret) {
@@ -60,7 +70,7 @@ TEST_F(Redraw, AFocusedFieldDrawsTwoFramesASecondForItsCaret) {
     setFocus(nullptr);
     afterCallback();
     settle();
-    EXPECT_EQ(framesDuring(milliseconds(1200)), 0) << "without the focus the caret needs no frame";
+    EXPECT_EQ(idleFramesDuring(milliseconds(1200)), 0) << "without the focus the caret needs no frame";
 }
 
 TEST_F(Redraw, AnEventACallAndARequestEachDrawTheNextFrame) {
@@ -86,7 +96,7 @@ TEST_F(Redraw, AnEventACallAndARequestEachDrawTheNextFrame) {
         k.act(box, button);
         afterCallback();  // as GLUT's callbacks end, and as a hook's caller returns
         EXPECT_TRUE(pumpUntil([before] { return swapCount() > before; })) << k.what;
-        EXPECT_EQ(framesDuring(milliseconds(300)), 0) << k.what << ": one frame, then none";
+        EXPECT_EQ(idleFramesDuring(milliseconds(300)), 0) << k.what << ": one frame, then none";
     }
 }
 
@@ -95,12 +105,12 @@ TEST_F(Redraw, ATimerHookThatAsksForFramesAnimatesAndOneThatDoesNotDrawsNothing)
     timerHook = [](int) {};
     afterCallback();  // the timer starts again for the hook's clock
     settle();
-    EXPECT_EQ(framesDuring(milliseconds(600)), 0) << "a tick alone draws nothing";
+    EXPECT_EQ(idleFramesDuring(milliseconds(600)), 0) << "a tick alone draws nothing";
     timerHook = [](int) { requestRedraw(); };
     EXPECT_GE(framesDuring(milliseconds(600)), 6) << "about one a tick";
     timerHook = nullptr;
     settle();
-    EXPECT_EQ(framesDuring(milliseconds(600)), 0);
+    EXPECT_EQ(idleFramesDuring(milliseconds(600)), 0);
 }
 
 }  // namespace
