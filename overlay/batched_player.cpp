@@ -152,9 +152,8 @@ public:
     }
 
     void operator()(const Line& line) {
-        const Colour& c = line.colour;
-        const OverlayVertex ends[] = {{line.x0, line.y0, -1, c[0], c[1], c[2], c[3]}, {line.x1, line.y1, -1, c[0], c[1], c[2], c[3]}};
-        appendPrimitives(GL_LINES, ends, 2);
+        OverlayVertex ends[2];
+        appendPrimitives(GL_LINES, ends, lineEnds(line, ends));
     }
 
 private:

@@ -43,3 +43,10 @@ int boxQuads(const Rect& box, const Rect* hole, const Colour& c, OverlayVertex* 
 int fillQuad(const Fill& fill, OverlayVertex* corners) {
     return quad(fill.left, fill.bottom, fill.right, fill.top, -1, fill.colour, corners);
 }
+
+int lineEnds(const Line& line, OverlayVertex* corners) {
+    const Colour& c = line.colour;
+    corners[0] = {line.x0, line.y0, -1, c[0], c[1], c[2], c[3]};
+    corners[1] = {line.x1, line.y1, -1, c[0], c[1], c[2], c[3]};
+    return 2;
+}

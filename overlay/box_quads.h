@@ -20,3 +20,6 @@ int boxQuads(const Rect& box, const Rect* hole, const Colour& colour, OverlayVer
 
 // The fill's quad at depth -1, counter-clockwise on screen; none (0 corners) for an empty area.
 int fillQuad(const Fill& fill, OverlayVertex* corners);
+
+// The line's two ends at depth -1. Returns the corners written.
+int lineEnds(const Line& line, OverlayVertex* corners);
