@@ -9,6 +9,7 @@
 #include <array>
 
 #include "batched_player.h"
+#include "clip.h"
 #include "echo_buffer.h"
 #include "reference_player.h"
 #include "run_cache.h"
@@ -34,6 +35,7 @@ struct Pass {
     const GLfloat* text = green;      // the glyphs' colour
     GLfloat colour[4] = {};           // the colour the current control starts from
     PassView view = {nullptr, nullptr};
+    const Rect* clip = nullptr;       // what the current control's drawing calls are kept within, if anything
 } pass;
 
 // How the commands are drawn, decided here alone: those that waited in the pass by the player of the cell path,
@@ -52,7 +54,7 @@ CellPath& cellPath = path;
 
 OverlayPass::OverlayPass(const GLfloat* passProjection, int width, int height)
     : projection(passProjection), viewport{0, 0, width, height}, state(passProjection, viewport) {
-    pass = {Mode::atOnce, green, {}, {projection, viewport}};
+    pass = {Mode::atOnce, green, {}, {projection, viewport}, nullptr};
     startRunPass();
     collectEcho(true);
 }
@@ -60,20 +62,24 @@ OverlayPass::OverlayPass(const GLfloat* passProjection, int width, int height)
 OverlayPass::~OverlayPass() {
     flushOverlay();
     pass.mode = Mode::closed;
+    pass.clip = nullptr;
     collectEcho(false);
     writeEcho();
 }
 
-bool OverlayPass::startControl(const GLfloat* colour, bool throughPass) {
+bool OverlayPass::startControl(const GLfloat* colour, bool throughPass, const Rect* clip) {
     if (!throughPass) flushOverlay();  // what waits is drawn before a control that draws at once
     pass.mode = throughPass ? Mode::recording : Mode::atOnce;
+    pass.clip = clip;
     std::copy(colour, colour + 4, pass.colour);
     return throughPass;
 }
 
 void submit(const DrawCommand& command) {
     if (count == capacity) play();
-    commands[count++] = command;
+    commands[count] = command;
+    if (pass.clip && !clipTo(*pass.clip, commands[count])) return;
+    ++count;
     if (pass.mode != Mode::recording) play();
 }
 

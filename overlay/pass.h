@@ -21,17 +21,19 @@ public:
     // Draws one control, starting from the colour. The commands of a control that draws through the pass wait for
     // the pass's player; one that makes GL calls of its own draws at once, after what waits, under a state scope of
     // its own, so that whatever state it leaves is taken back before the next control.
+    // With a clip, its drawing calls draw only what lies inside it (whole cells, parts of areas and lines); its own GL
+    // calls are its own.
     template <typename Draw>
-    void drawControl(const GLfloat* colour, bool throughPass, Draw draw) {
-        if (startControl(colour, throughPass)) return draw();
+    void drawControl(const GLfloat* colour, bool throughPass, const Rect* clip, Draw draw) {
+        if (startControl(colour, throughPass, clip)) return draw();
         const OverlayState own(projection, viewport);
         glColor4fv(colour);
         draw();
     }
 
 private:
-    // Records the colour and the way the control draws; false when it draws with GL calls of its own.
-    bool startControl(const GLfloat* colour, bool throughPass);
+    // Records the colour, the clip and the way the control draws; false when it draws with GL calls of its own.
+    bool startControl(const GLfloat* colour, bool throughPass, const Rect* clip);
 
     const GLfloat* projection;
     GLint viewport[4];

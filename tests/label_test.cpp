@@ -86,3 +86,14 @@ TEST_F(LabelDrawing, UnderTheModernRulesALabelShowsItsTextUpToTheFirstLineBreak)
         else EXPECT_NE(fourth, glyphRows('c')) << "nothing after the line break";
     }
 }
+
+// Given less than its natural height, a control draws under the modern rules only what fits inside its rectangle.
+TEST_F(LabelDrawing, UnderTheModernRulesALabelOfNoHeightDrawsNothingOutsideIt) {
+    Label label(0, 0, 1, 0, "M");
+    for (const InputRules rules : {InputRules::classic, InputRules::modern}) {
+        setInputRules(rules);
+        const CellRows cell = display().first.cell(label.left, label.top - 2 * cellSize);
+        if (rules == InputRules::classic) EXPECT_EQ(cell, glyphRows('M')) << "drawn below a label of no height";
+        else EXPECT_NE(cell, glyphRows('M')) << "nothing outside the label";
+    }
+}

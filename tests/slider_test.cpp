@@ -150,3 +150,20 @@ TEST_F(SliderTest, AFocusedSliderIsOutlinedUnderTheModernRulesOnly) {
         EXPECT_EQ(outlined > 0, rules == InputRules::modern) << (rules == InputRules::modern ? "modern" : "classic");
     }
 }
+
+// A slider two cells high has no room for its track, four rows down: under the modern rules it draws no line or
+// marker below its rectangle.
+TEST_F(SliderTest, UnderTheModernRulesASliderGivenLessDrawsNothingOutsideIt) {
+    reshapeFrame(800, 600);
+    slider.height = 2 * cellSize;
+    for (const InputRules rules : {InputRules::classic, InputRules::modern}) {
+        setInputRules(rules);
+        const Image image = displayAndCapture();
+        int painted = 0;
+        const int bottom = image.row(slider.bottom());
+        for (int y = 0; y < bottom - 1; ++y)
+            for (int x = image.column(slider.left) - 4; x < image.column(slider.right()) + 12; ++x)
+                painted += !(image.at(x, y) == Rgb{0, 0, 0});
+        EXPECT_EQ(painted > 0, rules == InputRules::classic) << (rules == InputRules::modern ? "modern" : "classic");
+    }
+}

@@ -35,12 +35,17 @@ void outline(const Widget& widget) {
 
 void drawControls() {
     forEachShownControl([](Widget& widget) { widget.update(); });
-    const Widget* focused = focusOutlined() ? focusedControl() : nullptr;
+    // What the rules ask of every control's drawing, held in one place: the walk's callable stays small enough
+    // that a frame allocates nothing.
+    const struct {
+        const Widget* focused;  // outlined, or null
+        bool inside;            // each control draws inside its rectangle
+    } rules{focusOutlined() ? focusedControl() : nullptr, drawInside()};
     OverlayPass pass(viewProjection(), windowWidth, windowHeight);
-    forEachShownControl([&pass, focused](Widget& widget) {
-        pass.drawControl(colourOf(widget), widget.drawsThroughBatch(), [&widget, focused] {
+    forEachShownControl([&pass, &rules](Widget& widget) {
+        pass.drawControl(colourOf(widget), widget.drawsThroughBatch(), rules.inside ? &widget : nullptr, [&widget, &rules] {
             widget.draw();
-            if (&widget == focused) outline(widget);
+            if (&widget == rules.focused) outline(widget);
         });
     });
 }

@@ -181,6 +181,8 @@ bool linesBreak() { return rules().linesBreak; }
 
 bool focusOutlined() { return rules().focusOutlined; }
 
+bool drawInside() { return rules().drawInside; }
+
 // The focus.
 
 void controlRegistered(Widget* widget) {

@@ -46,6 +46,8 @@ bool pressesFocused(unsigned char key);
 bool keyChangesCallBack();
 // Whether a line break in a control's text ends a line.
 bool linesBreak();
+// Whether a control draws only what fits inside its own rectangle.
+bool drawInside();
 // Whether the focus shows on every control alike, as an outline, and a list's choice steadily rather than blinking.
 bool focusOutlined();
 

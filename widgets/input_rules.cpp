@@ -5,8 +5,9 @@
 
 namespace {
 
-constexpr RuleSet classicRules = {false, false, false, false, false, false, false, false, false, false, false, false, false};
-constexpr RuleSet modernRules = {true, true, true, true, true, true, true, true, true, true, true, true, true};
+constexpr RuleSet classicRules = {false, false, false, false, false, false, false, false, false, false, false, false, false,
+                                  false};
+constexpr RuleSet modernRules = {true, true, true, true, true, true, true, true, true, true, true, true, true, true};
 
 InputRules current = InputRules::classic;  // what inputRules() answers
 

@@ -15,6 +15,7 @@ struct RuleSet {
     bool enterPresses;         // Enter presses a focused button or check box, as Space does
     bool keysCallBack;         // a change a key makes to a slider calls back, as a drag's does
     bool hoverNeedsKeys;       // the pointer highlights only a control that takes keys: never a panel or a label
+    bool drawInside;           // a control draws only what fits inside its own rectangle
     bool focusOutlined;        // the focused control is outlined in the highlight colour, and a list's choice shows steadily
     bool linesBreak;           // a line break ends a line of a text view (a label shows its text up to the first one), and
                                // a following view ends with its last line in its bottom row
