@@ -64,7 +64,7 @@ TEST_F(Redraw, AFocusedFieldDrawsTwoFramesASecondForItsCaret) {
     setFocus(&field);
     afterCallback();  // as the callback that set the focus returns
     settle();
-    const int frames = framesDuring(milliseconds(2000));
+    const int frames = idleFramesDuring(milliseconds(2000));
     EXPECT_GE(frames, 3);
     EXPECT_LE(frames, 5) << "a blink every half second, no more";
     setFocus(nullptr);
