@@ -45,8 +45,10 @@ protected:
     // A left drag through the middle of the way, and the pointer back over the scene.
     void drag(WindowPixel from, WindowPixel to) {
         moveTo(from);
-        viewer.xdotool("mousedown 1 mousemove --sync " + std::to_string((from.x + to.x) / 2) + " " + std::to_string((from.y + to.y) / 2) +
-                       " mousemove --sync " + std::to_string(to.x) + " " + std::to_string(to.y) + " mouseup 1");
+        viewer.xdotool("mousedown 1");
+        moveTo({(from.x + to.x) / 2, (from.y + to.y) / 2});
+        moveTo(to);
+        viewer.xdotool("mouseup 1");
         moveTo(scene);
     }
     // The screen once the first frame has reached it: the mesh over the background.
