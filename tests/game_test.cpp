@@ -1,5 +1,5 @@
 // The example game as a player meets it at two window sizes, under the modern input rules: the HUD in its corner,
-// the settings panel and its rows, Esc and F2, W A S D held or against typing, a click that focuses the name field,
+// the settings panel and its rows, the Save and Load buttons side by side, the log of lines, Esc and F2, W A S D held or against typing, a click that focuses the name field,
 // the name field's editing and its clipboard against another program, the wheel, a drag of the slider, the quit dialog, the modal "Game over" dialog, shooting.
 #include <gtest/gtest.h>
 
@@ -36,9 +36,14 @@ struct Layout {
     WindowPixel sound() const { return {inner() + 20, 284}; }          // the rows after Quit, 3 cells each
     WindowPixel qualityNext() const { return {inner() + 212, 316}; }   // the choice's right arrow cell
     WindowPixel online() const { return {inner() + 20, 348}; }
+    WindowPixel save() const { return {inner() + 20, 380}; }           // the last row's two buttons, each on its far side
+    WindowPixel load() const { return {inner() + 204, 380}; }
     // The status panel, 30 by 23 cells one cell in from the bottom-right corner: its rows from 3 cells down.
     int statusTop() const { return height - 8 - 184; }
     int healthBarY() const { return statusTop() + 24 + 28; }            // the bar on the health row's fourth cell row
+    // The log, 6 cells high 13 below the rows' top: its text a cell in, in four rows; a row's lowest pixel from the bottom.
+    int logLeft() const { return width - 8 - 240 + 16; }
+    int logRowBottom(int row) const { return height - 1 - (statusTop() + 143 + 8 * row); }
 };
 
 class Game : public testing::TestWithParam<WindowSize> {
@@ -229,7 +234,7 @@ TEST_P(Game, TheSettingsCheckBoxChoiceAndDisabledButtonTakeClicksAsTheirOwn) {
 TEST_P(Game, TheStatusPanelShowsTheHealthSectorsThatGrowAndShrinkAndALogThatFollows) {
     game.click(20, layout.height - 20);
     ASSERT_TRUE(game.waitForOutput("Health: 90\n"));
-    const std::string shot = "fired 20 " + std::to_string(layout.height - 20) + ".";
+    const std::string shot = "fired 20 " + std::to_string(layout.height - 20) + "\n";
     EXPECT_NE(framesFromNow().find(shot), std::string::npos) << "the log shows the shot";
     const int barLeft = layout.width - 8 - 240 + 8, row = layout.height - 1 - layout.healthBarY();
     const Image image = game.waitForScreen([barLeft, row](const Image& s) { return s.at(barLeft + 200, row) == Rgb{0, 0, 0}; });
@@ -243,6 +248,38 @@ TEST_P(Game, TheStatusPanelShowsTheHealthSectorsThatGrowAndShrinkAndALogThatFoll
     const std::string frames = framesFromNow();
     EXPECT_EQ(frames.find("Sector 1\n"), std::string::npos) << "the first sector is lost";
     EXPECT_NE(frames.find("Sector 2\n"), std::string::npos);
+}
+
+TEST_P(Game, TheSaveAndLoadButtonsSideBySideEachFireByAClick) {
+    click(layout.save());
+    ASSERT_TRUE(game.waitForOutput("Save pressed\n"));
+    click(layout.load());
+    ASSERT_TRUE(game.waitForOutput("Load pressed\n"));
+    framesFromNow();
+    EXPECT_EQ(game.countInOutput("Save pressed"), 1) << "the click on Load is Load's alone";
+    EXPECT_EQ(game.countInOutput("Shot at"), 0);
+}
+
+// Each event is a line of the log, which follows its end: of six lines the last four show, the last in the bottom row.
+TEST_P(Game, TheLogShowsItsLastLineInItsBottomRow) {
+    game.xdotool("key --delay 120 e e e");
+    ASSERT_TRUE(game.waitForOutput("Sector 3\n"));
+    click(layout.save());
+    click(layout.load());
+    game.click(20, layout.height - 20);
+    const std::string shot = "fired 20 " + std::to_string(layout.height - 20);
+    ASSERT_TRUE(game.waitForOutput("Health: 90\n"));
+    const std::string frames = framesFromNow();
+    EXPECT_NE(frames.find("explored sector 3\ngame saved\ngame loaded\n" + shot + "\n"), std::string::npos) << frames;
+    EXPECT_EQ(frames.find("explored sector 2"), std::string::npos) << "scrolled out of view";
+    const int left = layout.logLeft(), bottom = layout.logRowBottom(3), above = layout.logRowBottom(2);
+    const Image image = game.waitForScreen([&](const Image& s) { return s.cellRows(left, bottom) == glyphRows('f'); });
+    const std::string last = "fired", before = "game ";
+    for (std::size_t i = 0; i < last.size(); ++i) {
+        const int x = left + 8 * static_cast<int>(i);
+        EXPECT_EQ(image.cellRows(x, bottom), glyphRows(static_cast<unsigned char>(last[i]))) << "the last line, cell " << i;
+        EXPECT_EQ(image.cellRows(x, above), glyphRows(static_cast<unsigned char>(before[i]))) << "the line before it, cell " << i;
+    }
 }
 
 // No key comes twice in quick succession (freeglut, ignoring key repeats, may take the second press for a repeat).
