@@ -6,10 +6,13 @@
 
 #include "../overlay/pass.h"
 #include "../view/view_setup.h"
+#include "drawing_pass.h"
 #include "input.h"
 #include "widget_registry.h"
 
 namespace {
+
+const Widget* drawing = nullptr;  // the control whose draw() runs now
 
 // The colour a control starts from, in its style: the highlight's for the highlighted one, the dimmed one for a
 // disabled one, else its box's.
@@ -25,6 +28,12 @@ void drawControls() {
     forEachShownControl([](Widget& widget) { widget.update(); });
     OverlayPass pass(viewProjection(), windowWidth, windowHeight);
     forEachShownControl([&pass](Widget& widget) {
-        pass.drawControl(colourOf(widget), widget.drawsThroughBatch(), [&widget] { widget.draw(); });
+        pass.drawControl(colourOf(widget), widget.drawsThroughBatch(), [&widget] {
+            drawing = &widget;
+            widget.draw();
+            drawing = nullptr;
+        });
     });
 }
+
+const Widget* controlBeingDrawn() { return drawing; }
