@@ -17,6 +17,9 @@ struct Pointer {
     unsigned held = 0;
 } pointer;
 
+// The pointer's bit for a button (none for a number past them).
+unsigned bitOf(int button) { return button >= 0 && button < 32 ? 1u << button : 0; }
+
 // Moves the pointer to the pixel first unless it is there.
 void goTo(int x, int y) {
     if (x != pointer.x || y != pointer.y) moveTo(x, y);
@@ -33,13 +36,13 @@ void moveTo(int x, int y) {
 
 void press(int x, int y, int button, Modifiers modifiers) {
     goTo(x, y);
-    pointer.held |= 1u << button;
+    pointer.held |= bitOf(button);
     routeMouse(button, GLUT_DOWN, x, y, modifiers);
 }
 
 void release(int x, int y, int button, Modifiers modifiers) {
     goTo(x, y);
-    pointer.held &= ~(1u << button);
+    pointer.held &= ~bitOf(button);
     routeMouse(button, GLUT_UP, x, y, modifiers);
 }
 

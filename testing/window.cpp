@@ -16,6 +16,9 @@
 #include "platform/platform.h"
 #include "frame_steps.h"
 
+// LeakSanitizer's check, when the test program is built with it.
+extern "C" __attribute__((weak)) void __lsan_do_leak_check();
+
 namespace zvk::testing {
 
 namespace {
@@ -58,6 +61,11 @@ void open(int width, int height) {
     int count = 3;
     initFrame(name.c_str(), &count, args);
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
+    // At exit, leaks are looked for before GLUT lets go of the GL driver, so that its own allocations, unreachable
+    // once it is unloaded, are not taken for the program's.
+    std::atexit([] {
+        if (__lsan_do_leak_check) __lsan_do_leak_check();
+    });
     opened = true;
 }
 

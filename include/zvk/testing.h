@@ -73,7 +73,9 @@ struct Image {
     int height = 0;
     std::vector<std::uint8_t> rgb;
 
-    const std::uint8_t* at(int x, int y) const { return &rgb[3 * (static_cast<std::size_t>(y) * width + x)]; }
+    const std::uint8_t* at(int x, int y) const {
+        return &rgb[3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x))];
+    }
 };
 // The last frame as it was just before its buffer swap (after swapHook); empty before the first frame().
 Image screenshot();

@@ -4,8 +4,9 @@
 # uses the toolkit's variables, one with globals and a class of its own under the toolkit's names. Runs both on a
 # private X server and checks what they print. With the test kit installed, it also builds a settings panel's tests
 # against it: through the CMake package, run with ctest five times over, each test on an X server its runner starts;
-# through pkg-config, one run under the installed runner. With a toolchain file and the prefixes of its dependencies as third
-# and fourth arguments, it cross-builds them for Windows and runs them under Wine on the X server of DISPLAY.
+# through pkg-config, a plain check run by the installed runner. With a toolchain file and the prefixes of its
+# dependencies as third and fourth arguments, it cross-builds them for Windows and runs them under Wine on the X
+# server of DISPLAY.
 set -euo pipefail
 route=$1
 build=$2
@@ -48,14 +49,24 @@ else
         # shellcheck disable=SC2046
         c++ -std=c++17 "${flags[@]}" "$here/settings/settings_check.cpp" "$here/settings/settings_panel.cpp" \
             -o "$bin/settings_check" $(pkg-config --cflags --libs zvk-testing) -Wl,-rpath,"$libdir"
-        env -u DISPLAY "$(pkg-config --variable=xvfb_run zvk-testing)" "$bin/settings_check" >"$work/settings_check.out" ||
-          { cat "$work/settings_check.out" >&2; exit 1; }
+        xvfb_run=$(pkg-config --variable=xvfb_run zvk-testing)
       fi ;;
   esac
   source "$here/../../scripts/xvfb.sh"
   start_xvfb
   export LIBGL_ALWAYS_SOFTWARE=1
   run() { timeout 60 "$1"; }
+fi
+
+# The kit's plain check under the installed runner: on a server of its own, then on the display given; with no
+# display at all it says what is missing.
+if [ -n "${xvfb_run:-}" ]; then
+  for display in "" "$DISPLAY"; do
+    DISPLAY=$display "$xvfb_run" "$bin/settings_check" >"$work/settings_check.out" ||
+      { echo "settings_check on display \"$display\":" >&2; cat "$work/settings_check.out" >&2; exit 1; }
+  done
+  if env -u DISPLAY "$bin/settings_check" 2>"$work/settings_check.err"; then echo "settings_check ran with no display" >&2; exit 1; fi
+  grep -q "DISPLAY names no X server" "$work/settings_check.err" || { cat "$work/settings_check.err" >&2; exit 1; }
 fi
 
 # Each program must print each of its lines.
