@@ -12,6 +12,7 @@ namespace zvk::testing {
 
 namespace {
 
+// Keeps the strings the controls draw, each with its control, its first cell's place and its lines' bytes.
 class Recorder : public TextRecorder {
 public:
     void startString(RasterPixel firstCell) override {

@@ -23,12 +23,12 @@ namespace zvk::testing {
 
 namespace {
 
-bool opened = false;                      // the window exists
-bool reshaped = false;                    // a reshape came while the kit waited for one
+bool opened = false;                             // the window exists
+bool reshaped = false;                           // a reshape came while the kit waited for one
 void (*programReshapeHook)(int, int) = nullptr;  // the program's, called from the kit's while it waits
-void (*programSwapHook)() = nullptr;      // the program's, called from the kit's while a frame is drawn
-std::vector<std::uint8_t> lastFrame;      // the last frame's back buffer, rows from the bottom
-int frameWidth = 0, frameHeight = 0;      // its size
+void (*programSwapHook)() = nullptr;             // the program's, called from the kit's while a frame is drawn
+std::vector<std::uint8_t> lastFrame;             // the last frame's back buffer, rows from the bottom
+int frameWidth = 0, frameHeight = 0;             // its size
 
 // Processes GLUT events until a reshape to the size has come, the program's reshapeHook called as usual.
 void awaitReshape(int width, int height) {
