@@ -11,6 +11,9 @@ ZVK_INTERNAL void displayFrame();
 ZVK_INTERNAL void tickFrame(int value);
 ZVK_INTERNAL void reshapeFrame(int width, int height);
 
+// What every tick does before its frame: the clipboard's requests answered, the Shift+Tabs GLUT dropped routed,
+// and timerHook called with the value.
+ZVK_INTERNAL void runTick(int value);
 // The timer's first tick, from initFrame, or again when on-demand drawing needs it back.
 void startTimer();
 // After every GLUT callback: under on-demand drawing, a frame if one was asked for, and the timer if it is needed.

@@ -41,11 +41,15 @@ void startTimer() {
     glutTimerFunc(static_cast<unsigned>(timerPeriod), tickFrame, 0);
 }
 
-void tickFrame(int value) {
-    pace.timerArmed = false;
+void runTick(int value) {
     serviceClipboard();
     routeBackTabs();
     if (timerHook) timerHook(value);
+}
+
+void tickFrame(int value) {
+    pace.timerArmed = false;
+    runTick(value);
     if (pace.mode == RedrawMode::continuous) glutPostRedisplay();
     if (timerNeeded()) {
         pace.timerArmed = true;

@@ -37,16 +37,6 @@ std::size_t stretchCount = 0;                        // stretches in the batch
 
 constexpr Colour black = {0, 0, 0, 1};
 
-// Mesa's rounding of a raster position to the pixel glDrawPixels starts at: half away from zero, in float.
-int roundedRaster(float windowCoordinate) {
-    return static_cast<int>(windowCoordinate >= 0 ? windowCoordinate + 0.5f : windowCoordinate - 0.5f);
-}
-
-struct RasterPixel {
-    bool valid;  // inside the view volume
-    int x, y;    // the window pixel of the cell's lower-left corner
-};
-
 // The quads modulate the atlas by their colour: a cell keeps its texels in its colour (opaque, so blending leaves
 // them as they are) and a box its colour (the white texel). Relies on the overlay's state (overlay_state.h) and
 // leaves texturing and the client arrays off again, as that state has them.
@@ -133,7 +123,7 @@ public:
     }
 
     void operator()(const CaretBar& bar) {
-        const RasterPixel corner = rasterPixel(bar.x, bar.y);
+        const RasterPixel corner = rasterPixel(bar.x, bar.y, view);
         float s = 0, t = 0;
         whiteTexel(s, t);
         const float uv[4] = {s, t, s, t};
@@ -157,23 +147,6 @@ public:
     }
 
 private:
-    // The raster position of (x, y, -1) under the pass's projection (the model-view is the identity in the
-    // overlay), as glRasterPos computes it: clip coordinates, the view-volume test, the viewport transform, in float.
-    RasterPixel rasterPixel(float x, float y) const {
-        const GLfloat* m = view.projection;
-        const GLint* viewport = view.viewport;
-        const float cx = m[0] * x + m[4] * y - m[8] + m[12];
-        const float cy = m[1] * x + m[5] * y - m[9] + m[13];
-        const float cz = m[2] * x + m[6] * y - m[10] + m[14];
-        const float cw = m[3] * x + m[7] * y - m[11] + m[15];
-        const bool valid = cw > 0 && -cw <= cx && cx <= cw && -cw <= cy && cy <= cw && -cw <= cz && cz <= cw;
-        if (!valid) return {false, 0, 0};  // nothing to round: the cell is not drawn (and a NaN has no pixel)
-        const float halfWidth = static_cast<float>(viewport[2]) / 2, halfHeight = static_cast<float>(viewport[3]) / 2;
-        const float wx = cx / cw * halfWidth + (static_cast<float>(viewport[0]) + halfWidth);
-        const float wy = cy / cw * halfHeight + (static_cast<float>(viewport[1]) + halfHeight);
-        return {true, roundedRaster(wx), roundedRaster(wy)};
-    }
-
     // The view-unit point at depth -1 that the pass's projection (no skew, w = 1 there) takes to a window pixel
     // corner; off by far less than the rasterizer's subpixel step, so the quad's edges land on the pixel edges.
     float viewX(int pixel) const {
@@ -207,7 +180,7 @@ private:
 
     // A cell's quad on its raster pixel; nothing where glDrawPixels would skip an invalid raster position.
     void appendCell(float x, float y, AtlasCell cell, const Colour& colour) {
-        const RasterPixel corner = rasterPixel(x, y);
+        const RasterPixel corner = rasterPixel(x, y, view);
         if (corner.valid) appendTexels(corner, 1, cell, colour);
     }
 
@@ -216,10 +189,10 @@ private:
     // nothing drawn, otherwise.
     bool appendRun(const float* xs, const GlyphRun& run) {
         const int side = 8 * textScale;
-        const RasterPixel first = rasterPixel(xs[0], run.y);
+        const RasterPixel first = rasterPixel(xs[0], run.y, view);
         if (!first.valid) return false;
         for (int k = 1; k < run.count; ++k) {
-            const RasterPixel cell = rasterPixel(xs[k], run.y);
+            const RasterPixel cell = rasterPixel(xs[k], run.y, view);
             if (!cell.valid || cell.y != first.y || cell.x != first.x + k * side) return false;
         }
         AtlasCell strip{};

@@ -7,12 +7,7 @@
 #include <cstddef>
 
 #include "commands.h"
-
-// The projection (16 floats, column by column; the model-view is the identity) and the viewport of the pass.
-struct PassView {
-    const GLfloat* projection;
-    const GLint* viewport;
-};
+#include "raster_pixel.h"
 
 // Draws the count commands in order under the overlay pass's state (overlay_state.h), with the pixels that the
 // reference player draws there, and leaves that state as it found it. The cells of a run that lie side by side are

@@ -10,6 +10,7 @@
 #include "../view/cells.h"
 #include "echo_buffer.h"
 #include "glyph_line.h"
+#include "text_record.h"
 
 void drawText(float x, float y, float width, float height, const char* text, int length) {
     drawText(x, y, width, height, text, length, LineBreaks::asCells);
@@ -17,6 +18,7 @@ void drawText(float x, float y, float width, float height, const char* text, int
 
 void drawText(float x, float y, float width, float height, const char* text, int length, LineBreaks breaks) {
     echoText(text);
+    TextRecorder* recorder = recordString(x, y - cellSize);
     // Only bytes of the string itself are laid out, whatever length says.
     const int end = static_cast<int>(std::min(static_cast<std::size_t>(std::max(length, 0)), std::strlen(text)));
     // The first line whatever the height; no more lines than bytes, since each line moves on by one at least.
@@ -25,6 +27,7 @@ void drawText(float x, float y, float width, float height, const char* text, int
     for (int i = 0, row = 0; i < end && row < rows; ++row) {
         const WrappedLine line = wrapLine(text, i, end, perLine, breaks == LineBreaks::endLines);
         submitGlyphLine(x, y + dy, text + i, line.end - i);
+        if (recorder) recorder->addLine(text + i, line.end - i);
         dy -= cellSize;
         // A line that moved nothing on (no room and no space to swallow) would repeat for ever.
         if (line.next == i) break;

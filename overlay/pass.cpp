@@ -87,6 +87,8 @@ void flushOverlay() {
     if (count > 0) play();
 }
 
+const PassView* openPassView() { return pass.mode == Mode::closed ? nullptr : &pass.view; }
+
 void controlColour(float colour[4]) {
     if (pass.mode != Mode::closed) return static_cast<void>(std::copy(pass.colour, pass.colour + 4, colour));
     glGetFloatv(GL_CURRENT_COLOR, colour);

@@ -9,6 +9,7 @@
 #include "../zvk_internal.h"
 #include "commands.h"
 #include "overlay_state.h"
+#include "raster_pixel.h"
 
 class OverlayPass {
 public:
@@ -47,3 +48,6 @@ void submit(const DrawCommand& command);
 
 // Draws the commands that wait, with the pass's player.
 ZVK_INTERNAL void flushOverlay();
+
+// The projection and viewport of the open pass, or null outside it.
+const PassView* openPassView();

@@ -9,6 +9,7 @@
 #include "echo_buffer.h"
 #include "glyph_line.h"
 #include "pass.h"
+#include "text_record.h"
 
 void submitGlyphLine(float x, float y, const char* chars, int count, int invertFrom, int invertTo) {
     const Colour colour = colourOf(textColour());
@@ -27,6 +28,7 @@ void drawTextLine(float x, float y, const char* text, int first, int count, int 
     const int length = static_cast<int>(std::strlen(text));
     const int from = std::clamp(first, 0, length), shown = std::clamp(count, 0, length - from);
     submitGlyphLine(x, y, text + from, shown, std::clamp(invertFrom, 0, length) - from, std::clamp(invertTo, 0, length) - from);
+    if (TextRecorder* recorder = recordString(x, y)) recorder->addLine(text + from, shown);
 }
 
 float textLineCellX(float x, int k) {

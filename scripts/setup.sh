@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ make cmake pkg-config freeglut3-dev libglu1-mesa-dev libgl1-mesa-dri libx11-dev
-          libgtest-dev xvfb xdotool xclip imagemagick x11-utils x11-xkb-utils clang libclang-rt-14-dev "$@")
+          libgtest-dev zlib1g-dev xvfb xdotool xclip imagemagick x11-utils x11-xkb-utils clang libclang-rt-14-dev "$@")
 
 missing=()
 for p in "${packages[@]}"; do

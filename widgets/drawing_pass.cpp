@@ -7,10 +7,13 @@
 
 #include "../overlay/pass.h"
 #include "../view/view_setup.h"
+#include "drawing_pass.h"
 #include "input.h"
 #include "widget_registry.h"
 
 namespace {
+
+const Widget* drawing = nullptr;  // the control whose draw() runs now
 
 // The colour a control starts from, in its style: the highlight's for the highlighted one, the dimmed one for a
 // disabled one, else its box's.
@@ -44,8 +47,12 @@ void drawControls() {
     OverlayPass pass(viewProjection(), windowWidth, windowHeight);
     forEachShownControl([&pass, &rules](Widget& widget) {
         pass.drawControl(colourOf(widget), widget.drawsThroughBatch(), rules.inside ? &widget : nullptr, [&widget, &rules] {
+            drawing = &widget;
             widget.draw();
             if (&widget == rules.focused) outline(widget);
+            drawing = nullptr;
         });
     });
 }
+
+const Widget* controlBeingDrawn() { return drawing; }

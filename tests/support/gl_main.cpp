@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <iterator>
 
 #include <zvk/frame/frame.h>
 #include <zvk/widgets/widget.h>
@@ -13,6 +12,7 @@
 #include "test_window.h"
 #include "toolkit_test.h"
 #include "frame/callbacks.h"
+#include "frame/window_pixels.h"
 #include "view/view_setup.h"
 
 namespace {
@@ -20,34 +20,12 @@ namespace {
 Image captured;     // the back buffer at the last swap
 int swaps = 0;      // swaps so far
 
-// Pixel transfer applies to reads too: the capture reads with scales 1 and biases 0, whatever a scene left.
-const GLenum transferNames[] = {GL_RED_SCALE, GL_GREEN_SCALE, GL_BLUE_SCALE, GL_RED_BIAS, GL_GREEN_BIAS, GL_BLUE_BIAS};
-const GLfloat transferDefaults[] = {1, 1, 1, 0, 0, 0};
-
-// Reads into the given image, reusing its storage, so that capturing a frame allocates nothing once sized. Every
-// state it changes is saved by hand and put back, so that it works with full attribute stacks too.
+// Reads into the given image, reusing its storage, so that capturing a frame allocates nothing once sized.
 void readBackBufferInto(Image& image) {
     image.width = windowWidth;
     image.height = windowHeight;
     image.rgb.resize(3 * static_cast<std::size_t>(windowWidth) * static_cast<std::size_t>(windowHeight));
-    GLint alignment, readBuffer;
-    GLboolean mapColour;
-    GLfloat transfer[std::size(transferNames)];
-    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
-    glGetIntegerv(GL_READ_BUFFER, &readBuffer);
-    glGetBooleanv(GL_MAP_COLOR, &mapColour);
-    for (std::size_t i = 0; i < std::size(transferNames); ++i) {
-        glGetFloatv(transferNames[i], &transfer[i]);
-        glPixelTransferf(transferNames[i], transferDefaults[i]);
-    }
-    glPixelTransferi(GL_MAP_COLOR, GL_FALSE);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, windowWidth, windowHeight, GL_RGB, GL_UNSIGNED_BYTE, image.rgb.data());
-    glReadBuffer(static_cast<GLenum>(readBuffer));
-    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
-    glPixelTransferi(GL_MAP_COLOR, mapColour);
-    for (std::size_t i = 0; i < std::size(transferNames); ++i) glPixelTransferf(transferNames[i], transfer[i]);
+    readWindowPixels(image.rgb.data());
 }
 
 }  // namespace
