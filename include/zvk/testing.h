@@ -92,9 +92,9 @@ Image readPng(const std::string& path);
 bool matchesImage(const Image& image, const std::string& pngPath, int tolerance, std::string* why);
 
 // Fixes the clock from now on at the millisecond: a text field's caret is lit for the first 500 ms of each second
-// after it last moved, and a list box's chosen item, which the frame loop blinks each tick, shows while
-// (milliseconds / timerPeriod) is even and hides while it is odd, so that the pixels of a frame do not depend on
-// when or how many frames ran before it.
+// after it last moved, and under the classic rules a list box's chosen item, which the frame loop blinks each tick,
+// shows while (milliseconds / timerPeriod) is even and hides while it is odd, so that the pixels of a frame do not
+// depend on when or how many frames ran before it.
 void setTime(long long milliseconds);
 
 // The program's own clipboard, in UTF-8: what its text fields paste, and what they copied.
