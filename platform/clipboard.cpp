@@ -9,12 +9,18 @@ namespace {
 
 // What the program copied while no system clipboard could take it (no X server, no window yet): it pastes that.
 std::optional<std::string> localCopy;
+bool programsOwn = false;  // the clipboard is the program's own copy alone, never the system's
 
 }  // namespace
 
-std::string clipboardText() { return localCopy ? *localCopy : systemText(); }
+std::string clipboardText() {
+    if (programsOwn) return localCopy.value_or("");
+    return localCopy ? *localCopy : systemText();
+}
 
 void setClipboardText(const std::string& utf8) {
-    if (setSystemText(utf8)) localCopy.reset();
+    if (!programsOwn && setSystemText(utf8)) localCopy.reset();
     else localCopy = utf8;
 }
+
+void keepClipboardToProgram() { programsOwn = true; }

@@ -13,6 +13,9 @@ ZVK_INTERNAL std::string clipboardText();
 // (no X server to reach, no window yet), the program keeps the text and pastes it itself.
 ZVK_INTERNAL void setClipboardText(const std::string& utf8);
 
+// From now on the clipboard is the program's own copy alone, which no other program reads or changes (a test's).
+ZVK_INTERNAL void keepClipboardToProgram();
+
 // Answers other programs' requests for the text this program put on the clipboard; called from the frame's timer.
 ZVK_INTERNAL void serviceClipboard();
 // Whether other programs may ask for what this program put on the clipboard, so that the timer must keep serving.

@@ -16,7 +16,7 @@ as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 # Tools: the cross compiler with POSIX threads, Wine, and locales for a Russian ANSI code page under Wine.
-packages=(g++-mingw-w64-x86-64-posix wine64 locales)
+packages=(g++-mingw-w64-x86-64-posix wine64 locales libz-mingw-w64-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

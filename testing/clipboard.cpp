@@ -5,8 +5,15 @@
 
 namespace zvk::testing {
 
-void setClipboardText(const std::string& utf8) { ::setClipboardText(utf8); }
+// The program's own: tests running side by side, or another program, never see or change it.
+void setClipboardText(const std::string& utf8) {
+    keepClipboardToProgram();
+    ::setClipboardText(utf8);
+}
 
-std::string clipboardText() { return ::clipboardText(); }
+std::string clipboardText() {
+    keepClipboardToProgram();
+    return ::clipboardText();
+}
 
 }  // namespace zvk::testing

@@ -16,8 +16,10 @@
 #include "platform/platform.h"
 #include "frame_steps.h"
 
+#ifndef _WIN32
 // LeakSanitizer's check, when the test program is built with it.
 extern "C" __attribute__((weak)) void __lsan_do_leak_check();
+#endif
 
 namespace zvk::testing {
 
@@ -63,9 +65,11 @@ void open(int width, int height) {
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     // At exit, leaks are looked for before GLUT lets go of the GL driver, so that its own allocations, unreachable
     // once it is unloaded, are not taken for the program's.
+#ifndef _WIN32
     std::atexit([] {
         if (__lsan_do_leak_check) __lsan_do_leak_check();
     });
+#endif
     opened = true;
 }
 

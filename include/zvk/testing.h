@@ -97,7 +97,9 @@ bool matchesImage(const Image& image, const std::string& pngPath, int tolerance,
 // depend on when or how many frames ran before it.
 void setTime(long long milliseconds);
 
-// The program's own clipboard, in UTF-8: what its text fields paste, and what they copied.
+// The program's own clipboard, in UTF-8: what its text fields paste, and what they copied. From the first call on
+// the clipboard is the program's alone (the system's is neither read nor changed), so that tests running side by
+// side cannot disturb each other.
 void setClipboardText(const std::string& utf8);
 std::string clipboardText();
 
