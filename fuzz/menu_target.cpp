@@ -282,9 +282,32 @@ void setPanelPlan(InputReader& in) {
     plans[i] = {reaction, static_cast<std::size_t>(plan / 16) % menuSize, (plan >> 2) & 1, plan & 8 ? 2 : 0};
 }
 
-// The opcode: the byte modulo 23, but 253, which would be op 0 once more, is op 23; no seed found before op 23 holds
-// a 253 where an opcode is read, so every one of them keeps its meaning.
-int opcode(std::uint8_t byte) { return byte == 253 ? 23 : byte % 23; }
+// The opcode: the byte modulo 23, but 253 and 254, which would be ops 0 and 1 once more, are ops 23 and 24; no seed
+// found before them holds either where an opcode is read, so every one of them keeps its meaning.
+int opcode(std::uint8_t byte) { return byte == 253 ? 23 : byte == 254 ? 24 : byte % 23; }
+
+// Two of the menu's controls put side by side as a row of panel p, made if need be, the second `width` cells wide
+// (its low four bits) and the row as high as its controls need (bit 4) or two cells; or a line appended to the
+// text view, which keeps its last lines (a selector byte: its low bit chooses, the rest is the lines kept).
+void rowOrLogLine(InputReader& in) {
+    const std::uint8_t selector = in.next<std::uint8_t>();
+    if (selector & 1) {
+        if (TextView* view = control<TextView>(3)) {
+            view->setMaxLines((selector >> 1) % 8);
+            view->appendLine("line " + std::to_string(selector));
+        }
+        return;
+    }
+    const int p = in.next<std::uint8_t>() % panelCount;
+    const std::size_t a = nextControl(in), b = nextControl(in);
+    const std::uint8_t width = in.next<std::uint8_t>();
+    if (!menu[a] || !menu[b]) return;
+    Panel* panel = panelMade(p);
+    const std::vector<Panel::RowCell> cells{{menu[a], 0}, {menu[b], static_cast<float>(width % 16)}};
+    if (width & 16) panel->addRow(cells);
+    else panel->addRow(cells, 2);
+    owner[a] = owner[b] = p;
+}
 
 // Decodes and delivers one event: 0 key byte, 1 special key (int32), 2 press and 3 release (button byte, x, y),
 // 4 passive motion (x, y), 5 reshape (width, height), 6 a frame, 7 a callback's plan, 8 hide or show and 9 delete
@@ -296,7 +319,8 @@ int opcode(std::uint8_t byte) { return byte == 253 ? 23 : byte % 23; }
 // the rest names, clear, set that many items, or add one), 20 a control disabled or enabled (control byte), 21 a
 // special key with Shift held (int32), 22 the name field's text or the clipboard's set (a byte: its low bit chooses,
 // the rest is the length, then that many bytes), 23 a callback's plan that moves a control or its panel into a
-// panel or makes a panel modal (control byte, plan byte); false once frames run over the bound.
+// panel or makes a panel modal (control byte, plan byte), 24 a row of two controls or a log line (rowOrLogLine);
+// false once frames run over the bound.
 bool deliver(InputReader& in, int& frames) {
     const int op = opcode(in.next<std::uint8_t>());
     switch (op) {
@@ -379,6 +403,7 @@ bool deliver(InputReader& in, int& frames) {
         case 21: routeSpecial(in.next<std::int32_t>(), 0, 0, {true}); break;
         case 22: setTextOrClipboard(in); break;
         case 23: setPanelPlan(in); break;
+        case 24: rowOrLogLine(in); break;
         default: {
             const std::size_t i = nextControl(in);
             const auto anchor = static_cast<Anchor>(in.next<std::uint8_t>() % 9);
