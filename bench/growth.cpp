@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "line_fit.h"
 #include "median.h"
 
 namespace {
@@ -29,13 +30,12 @@ double secondsSince(Clock::time_point start) { return std::chrono::duration<doub
 
 // The slope of log(value) over log(size), least squares.
 double slope(const std::vector<Point>& points, double Point::*value) {
-    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    std::vector<double> x, y;
     for (const Point& p : points) {
-        const double x = std::log(p.size), y = std::log(p.*value);
-        sx += x, sy += y, sxx += x * x, sxy += x * y;
+        x.push_back(std::log(p.size));
+        y.push_back(std::log(p.*value));
     }
-    const double n = static_cast<double>(points.size());
-    return (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    return leastSquaresSlope(x, y);
 }
 
 // The slope from the size before the last to the last.

@@ -1,7 +1,9 @@
 // The benchmark program: medians for the demo menu's display pass and cold start on both cell paths, against the peer
 // (the menu in Dear ImGui) and the floor (the menu's boxes alone), on all cores and on two, drawText and the list box.
 // With the argument "two-cores" it is the run on two cores that the full run starts; with "growth" it prints instead
-// how the registry's costs grow with the number of controls, and with "idle" what programs left idle cost.
+// how the registry's costs grow with the number of controls, with "idle" what programs left idle cost, and with
+// "grid" how the toolkit and the peer draw a grid of more and more controls ("grid two-cores": pinned to cores 0
+// and 1, on an Xvfb of its own).
 #include <GL/freeglut.h>
 #include <sched.h>
 
@@ -28,93 +30,37 @@
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/slider.h>
 
+#include "display_frames.h"
 #include "fixed.h"
+#include "grid.h"
+#include "grid_layout.h"
 #include "floor_box.h"
 #include "growth.h"
 #include "growth_cases.h"
 #include "idle.h"
 #include "interpose.h"
-#include "median.h"
 #include "pass_sample.h"
 #include "peer_process.h"
 #include "row.h"
+#include "sample_stats.h"
 #include "startup.h"
 #include "stdout_redirect.h"
-#include "stdout_sink.h"
 #include "test_window.h"
 #include "two_cores.h"
 #include "xvfb.h"
 #include "demo/menu.h"
-#include "demo/scene.h"
 #include "frame/callbacks.h"
 #include "overlay/pass.h"
 #include "widgets/widget_registry.h"
 
 namespace {
 
-constexpr int warmUpFrames = 5;
 constexpr int menuFrames = 200;
 constexpr int menuBlocks = 4;
 constexpr int probeDraws = 40;
 constexpr int startupRuns = 10;
 
-// The lowest and highest value, as "7" or "5 to 7".
-template <typename Sample>
-std::string rangeOf(const std::vector<Sample>& samples, double Sample::*field) {
-    const auto less = [field](const Sample& a, const Sample& b) { return a.*field < b.*field; };
-    const auto [low, high] = std::minmax_element(samples.begin(), samples.end(), less);
-    const long lowest = std::lround((*low).*field), highest = std::lround((*high).*field);
-    return lowest == highest ? std::to_string(lowest) : std::to_string(lowest) + " to " + std::to_string(highest);
-}
-
-// The median of one field over the samples.
-template <typename Sample>
-double medianOf(const std::vector<Sample>& samples, double Sample::*field) {
-    std::vector<double> values;
-    for (const Sample& sample : samples) values.push_back(sample.*field);
-    return median(values);
-}
-
 const char* pathName(CellPath path) { return path == batchedCells ? "batched" : "per character"; }
-
-Clock::time_point sceneStart;
-Clock::time_point sceneEnd;
-
-// The demo's scene hook between two glFinish calls, so that its rendering, and only its, falls inside its time.
-void timedScene() {
-    glFinish();
-    sceneStart = Clock::now();
-    drawScene();
-    glFinish();
-    sceneEnd = Clock::now();
-}
-
-PassSample menuPass() {
-    sceneTick(0);  // the sphere moves on between frames, as the demo's timer makes it
-    pass = PassRecord{};
-    const auto start = Clock::now();
-    displayFrame();
-    return {milliseconds(sceneStart - start), milliseconds(sceneEnd - sceneStart),
-            milliseconds(pass.swapStart - sceneEnd), milliseconds(pass.swapEnd - pass.swapStart),
-            milliseconds(pass.swapEnd - start), static_cast<double>(pass.drawPixelsCalls),
-            static_cast<double>(pass.glyphCells), static_cast<double>(pass.icons)};
-}
-
-// The shown controls' scene and overlay, drawn frame after frame on one path with the echo going into a pipe read at
-// once, the bench's window raised first over the peer's.
-std::vector<PassSample> measureMenu(CellPath path) {
-    const StdoutSink sink;
-    glutPopWindow();
-    glutMainLoopEvent();
-    cellPath = path;
-    std::vector<PassSample> samples;
-    for (int i = 0; i < warmUpFrames + menuFrames; ++i) {
-        const PassSample sample = menuPass();
-        if (i >= warmUpFrames) samples.push_back(sample);
-    }
-    cellPath = batchedCells;
-    return samples;
-}
 
 // The frames of the menu's four ways of drawing: the toolkit on each cell path, the floor and the peer.
 struct MenuSamples {
@@ -143,11 +89,11 @@ MenuSamples measureMenus() {
     for (int block = 0; block < menuBlocks; ++block) {
         showAll(floor, false);
         showAll(menu, true);
-        add(samples.perCharacter, measureMenu(perCharacterCells));
-        add(samples.batched, measureMenu(batchedCells));
+        add(samples.perCharacter, measureFrames(perCharacterCells, menuFrames));
+        add(samples.batched, measureFrames(batchedCells, menuFrames));
         showAll(menu, false);
         showAll(floor, true);
-        add(samples.floor, measureMenu(batchedCells));
+        add(samples.floor, measureFrames(batchedCells, menuFrames));
         add(samples.peer, peer.block());
     }
     showAll(menu, true);
@@ -358,11 +304,10 @@ void print(const std::string& renderer, const std::vector<Row>& rows) {
         std::printf("| %-38s | %14s | %s |\n", row.figure.c_str(), row.value.c_str(), row.detail.c_str());
 }
 
-// The toolkit's window at 800x600 on the current display or a private Xvfb; returns the renderer's name.
-std::string openWindow(char* program) {
+// The toolkit's window, at 800x600 unless told, on the current display or a private Xvfb; returns the renderer's name.
+std::string openWindow(char* program, std::string size = "800x600+0+0") {
     char geometry[] = "-geometry";
-    char size[] = "800x600+0+0";
-    char* args[] = {program, geometry, size, nullptr};
+    char* args[] = {program, geometry, size.data(), nullptr};
     int count = 3;
     initFrame("zvk-bench", &count, args);
     waitForFirstReshape();
@@ -403,6 +348,18 @@ void runGrowth(char* program) {
     glutExit();  // before its X server goes
 }
 
+// The grid's figures, in the toolkit's window at the grid's size with no other control; on two cores, the peer and
+// an Xvfb of its own pinned with it.
+void runGrid(char* program, bool twoCores) {
+    if (twoCores) pinToTwoCores();
+    std::optional<Xvfb> server;
+    if (twoCores || !std::getenv("DISPLAY")) server.emplace();
+    openWindow(program, std::to_string(gridWidth) + "x" + std::to_string(gridHeight) + "+0+0");
+    std::printf("cores (nproc): %d\n", coreCount());
+    printGrid();
+    glutExit();  // before its X server goes
+}
+
 // The idle figures, on an Xvfb of its own: no other client draws, and the pointer may be moved.
 void runIdle() {
     const Xvfb server;
@@ -419,6 +376,8 @@ int main(int argc, char** argv) {
             runOnTwoCores(argv[0]);
         else if (argc > 1 && std::strcmp(argv[1], "growth") == 0)
             runGrowth(argv[0]);
+        else if (argc > 1 && std::strcmp(argv[1], "grid") == 0)
+            runGrid(argv[0], argc > 2 && std::strcmp(argv[2], "two-cores") == 0);
         else if (argc > 1 && std::strcmp(argv[1], "idle") == 0)
             runIdle();
         else

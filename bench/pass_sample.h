@@ -1,7 +1,9 @@
-// One display pass of the menu, the toolkit's or the peer's: its phases in milliseconds and its glDrawPixels calls.
+// One display pass of the menu or the grid, the toolkit's or the peer's: its phases in milliseconds, its glDrawPixels
+// calls, and its overlay's glDrawArrays and glDrawElements calls.
 #pragma once
 
 struct PassSample {
     double clear, scene, overlay, swap, whole;
-    double calls, cells, icons;  // zero for the peer, which the bench does not count
+    double calls, cells, icons;  // calls and icons zero for the peer; its cells are the glyph quads of its draw data
+    double draws;
 };

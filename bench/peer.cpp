@@ -1,7 +1,8 @@
 // The benchmark's peer: the demo's window, lit circling sphere and menu, the menu drawn with Dear ImGui's GLUT and
 // OpenGL2 back ends, with no part of the toolkit. "start" runs GLUT's main loop (the bench times its cold start);
 // "blocks B F" draws B blocks of F timed frames, stopping itself before each block until the bench continues it,
-// and writes each frame's phases in milliseconds on standard output, then "end", after each block.
+// and writes each frame's phases in milliseconds, its overlay's draw calls and its glyphs on standard output, then
+// "end", after each block; "blocks B F grid N" draws the benchmark's grid of N controls in place of the menu.
 #include <GL/freeglut.h>
 #include <imgui.h>
 #include <backends/imgui_impl_glut.h>
@@ -15,6 +16,9 @@
 #include <cstring>
 #include <exception>
 
+#include "draw_count.h"
+#include "peer_glyphs.h"
+#include "peer_grid.h"
 #include "peer_menu.h"
 
 namespace {
@@ -27,6 +31,7 @@ constexpr int timerPeriod = 50;  // the demo's frame period, ms
 int windowWidth = 0;
 int windowHeight = 0;
 float sphereAngle = 90;
+bool drawingGrid = false;  // the grid of controls in place of the menu
 
 // The toolkit's projection: view units exact at depth -1, the shorter side spanning -1 to 1.
 void reshape(int width, int height) {
@@ -67,9 +72,10 @@ void sceneTick() {
     if (!(sphereAngle > 0)) sphereAngle = 360;
 }
 
-// One display pass's phases in milliseconds, as the bench splits the toolkit's.
+// One display pass's phases in milliseconds, as the bench splits the toolkit's, and its overlay's draw calls.
 struct Phases {
     double clear, scene, overlay, swap, whole;
+    long draws;
 };
 
 double milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
@@ -89,16 +95,21 @@ Phases displayPass(bool timed) {
     const auto sceneStart = phaseEnd(timed);
     drawScene();
     const auto sceneEnd = phaseEnd(timed);
+    const long drawsBefore = drawCalls();
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplGLUT_NewFrame();  // calls ImGui::NewFrame
-    drawPeerMenu(windowWidth, windowHeight);
+    if (drawingGrid)
+        drawPeerGrid();
+    else
+        drawPeerMenu(windowWidth, windowHeight);
     ImGui::Render();
     ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
+    const long draws = drawCalls() - drawsBefore;
     const auto swapStart = phaseEnd(timed);
     glutSwapBuffers();
     const auto swapEnd = phaseEnd(timed);
     return {milliseconds(sceneStart - start), milliseconds(sceneEnd - sceneStart), milliseconds(swapStart - sceneEnd),
-            milliseconds(swapEnd - swapStart), milliseconds(swapEnd - start)};
+            milliseconds(swapEnd - swapStart), milliseconds(swapEnd - start), draws};
 }
 
 void display() { displayPass(false); }
@@ -139,7 +150,9 @@ void runBlocks(int blocks, int frames) {
         for (int i = 0; i < warmUpFrames + frames; ++i) {
             sceneTick();
             const Phases p = displayPass(true);
-            if (i >= warmUpFrames) std::printf("%.6f %.6f %.6f %.6f %.6f\n", p.clear, p.scene, p.overlay, p.swap, p.whole);
+            if (i >= warmUpFrames)
+                std::printf("%.6f %.6f %.6f %.6f %.6f %ld %ld\n", p.clear, p.scene, p.overlay, p.swap, p.whole, p.draws,
+                            glyphQuads(*ImGui::GetDrawData()));
         }
         std::printf("end\n");
         std::fflush(stdout);
@@ -148,11 +161,15 @@ void runBlocks(int blocks, int frames) {
 
 }  // namespace
 
-// The mode first ("start" or "blocks B F"), GLUT's options after it.
+// The mode first ("start", "blocks B F" or "blocks B F grid N"), GLUT's options after it.
 int main(int argc, char** argv) {
     try {
         openWindow(&argc, argv);
-        if (argc == 4 && std::strcmp(argv[1], "blocks") == 0) {
+        if (argc == 6 && std::strcmp(argv[4], "grid") == 0) {
+            drawingGrid = true;
+            setUpPeerGrid(std::atoi(argv[5]));
+        }
+        if ((argc == 4 || drawingGrid) && std::strcmp(argv[1], "blocks") == 0) {
             runBlocks(std::atoi(argv[2]), std::atoi(argv[3]));
             return 0;
         }

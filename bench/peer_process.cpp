@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "grid_layout.h"
 #include "process.h"
 
 namespace {
@@ -40,9 +41,14 @@ std::string readBlock(int fd) {
 
 }  // namespace
 
-PeerProcess::PeerProcess(int blocks, int frames) {
-    const Spawned spawned = spawnWithPipes(
-        {PEER_PATH, "blocks", std::to_string(blocks), std::to_string(frames), "-geometry", "800x600+0+0"}, {});
+// The grid's window: its size at the screen's top-left corner, as the bench's own.
+const std::string gridGeometry = std::to_string(gridWidth) + "x" + std::to_string(gridHeight) + "+0+0";
+
+PeerProcess::PeerProcess(int blocks, int frames, int gridControls) {
+    std::vector<std::string> arguments{PEER_PATH, "blocks", std::to_string(blocks), std::to_string(frames)};
+    if (gridControls > 0) arguments.insert(arguments.end(), {"grid", std::to_string(gridControls)});
+    arguments.insert(arguments.end(), {"-geometry", gridControls > 0 ? gridGeometry : "800x600+0+0"});
+    const Spawned spawned = spawnWithPipes(arguments, {});
     pid = spawned.pid;
     output = spawned.out;
     errors = spawned.err;
@@ -64,6 +70,6 @@ std::vector<PassSample> PeerProcess::block() {
     awaitPause(pid, errors);
     std::vector<PassSample> samples;
     PassSample s{};
-    while (lines >> s.clear >> s.scene >> s.overlay >> s.swap >> s.whole) samples.push_back(s);
+    while (lines >> s.clear >> s.scene >> s.overlay >> s.swap >> s.whole >> s.draws >> s.cells) samples.push_back(s);
     return samples;
 }

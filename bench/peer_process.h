@@ -11,8 +11,8 @@
 class PeerProcess {
 public:
     // Starts the peer at 800x600+0+0 on the current display for the given blocks and frames, and waits until its
-    // window is up and it has stopped before its first block.
-    PeerProcess(int blocks, int frames);
+    // window is up and it has stopped before its first block; with a number of grid controls, the grid at 1280x1024.
+    PeerProcess(int blocks, int frames, int gridControls = 0);
     // Ends it, if it is still running, and reaps it.
     ~PeerProcess();
     PeerProcess(const PeerProcess&) = delete;
