@@ -22,6 +22,8 @@ ZVK_INTERNAL void afterCallback();
 // that the pass asked for itself or that the caret's next blink needs.
 void frameBegins();
 void frameEnds();
+// The frames drawn so far that the toolkit asked for, leaving out those the window system drew for an expose.
+ZVK_INTERNAL int askedFrames();
 
 // Routes the Shift+Tabs that GLUT did not deliver (X11), which the timer and every key and button event look for.
 void routeBackTabs();

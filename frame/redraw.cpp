@@ -15,14 +15,22 @@ struct Pace {
     RedrawMode mode = RedrawMode::continuous;
     bool timerArmed = false;  // a tick is due
     int blinkTimer = 0;       // the number of the last blink timer set; an older one that fires does nothing
+    bool posted = false;      // the toolkit asked GLUT for a frame that has not begun yet
+    int asked = 0;            // frames drawn that the toolkit asked for (the others: the window system's exposes)
 } pace;
+
+// Asks GLUT for a frame.
+void post() {
+    pace.posted = true;
+    glutPostRedisplay();
+}
 
 // Whether the timer must run: always for continuous drawing; under on-demand drawing for timerHook's clock and for
 // the clipboard's requests.
 bool timerNeeded() { return pace.mode == RedrawMode::continuous || timerHook || clipboardAwaitsRequests(); }
 
 void blinkFrame(int timer) {
-    if (timer == pace.blinkTimer && pace.mode == RedrawMode::onDemand) glutPostRedisplay();
+    if (timer == pace.blinkTimer && pace.mode == RedrawMode::onDemand) post();
 }
 
 }  // namespace
@@ -50,7 +58,7 @@ void runTick(int value) {
 void tickFrame(int value) {
     pace.timerArmed = false;
     runTick(value);
-    if (pace.mode == RedrawMode::continuous) glutPostRedisplay();
+    if (pace.mode == RedrawMode::continuous) post();
     if (timerNeeded()) {
         pace.timerArmed = true;
         glutTimerFunc(static_cast<unsigned>(timerPeriod), tickFrame, 1);
@@ -60,16 +68,22 @@ void tickFrame(int value) {
 
 void afterCallback() {
     if (pace.mode != RedrawMode::onDemand) return;
-    if (takeRedrawRequest()) glutPostRedisplay();
+    if (takeRedrawRequest()) post();
     if (!pace.timerArmed && timerNeeded()) startTimer();
 }
 
-void frameBegins() { takeRedrawRequest(); }
+void frameBegins() {
+    takeRedrawRequest();
+    pace.asked += pace.posted;
+    pace.posted = false;
+}
+
+int askedFrames() { return pace.asked; }
 
 void frameEnds() {
     if (pace.mode != RedrawMode::onDemand) return;
     // Whatever the pass itself asked for (a display hook that animates) is the next frame.
-    if (takeRedrawRequest()) glutPostRedisplay();
+    if (takeRedrawRequest()) post();
     const int due = millisecondsToChange();
     ++pace.blinkTimer;  // a blink timer set by an earlier frame is stale now
     if (due >= 0) glutTimerFunc(static_cast<unsigned>(due), blinkFrame, pace.blinkTimer);

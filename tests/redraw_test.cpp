@@ -40,15 +40,17 @@ protected:
         pumpUntil([end] { return std::chrono::steady_clock::now() >= end; });
         return swapCount() - before;
     }
-    // The frames drawn for no event of the toolkit's over the time given: none are expected.
+    // The frames the toolkit asked for over the time given for no event of its own (a window system's expose draws
+    // a frame of its own accord, as Wine does for a window just made): none are expected.
     static int idleFramesDuring(milliseconds span) {
-        const int before = events;
-        return std::max(0, framesDuring(span) - (events - before));
+        const int before = events, asked = askedFrames();
+        framesDuring(span);
+        return std::max(0, askedFrames() - asked - (events - before));
     }
     // Lets the frames that were asked for be drawn (and under Wine the paints of a window just made, which go on for
     // a few seconds): until 600 ms pass without one, 12 s at most.
     static void settle() {
-        for (int tries = 0; tries < 20 && framesDuring(milliseconds(600)) > 0; ++tries) {
+        for (int tries = 0; tries < 20 && idleFramesDuring(milliseconds(600)) > 0; ++tries) {
         }
     }
 };
