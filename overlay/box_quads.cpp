@@ -1,6 +1,8 @@
 // The quads of a bevelled box, its face cut around a hole, and of a filled area.
 #include "box_quads.h"
 
+#include <zvk/overlay/drawing.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -20,7 +22,7 @@ int quad(float x0, float y0, float x1, float y1, float z, const Colour& c, Overl
 
 int boxQuads(const Rect& box, const Rect* hole, const Colour& c, OverlayVertex* corners) {
     const float L = box.left, R = box.right(), T = box.top, B = box.bottom();
-    constexpr float zf = -1, zb = -1 - 0.1f;  // the front face and the back of the side walls
+    constexpr float zf = -1, zb = -boxWallBack;  // the front face and the back of the side walls
     int n = 0;
     const float hl = hole ? std::max(L, hole->left) : 0, hb = hole ? std::max(B, hole->bottom()) : 0;
     const float hr = hole ? std::min(R, hole->right()) : 0, ht = hole ? std::min(T, hole->top) : 0;

@@ -3,6 +3,7 @@
 // or the text scale changes.
 #include "placement.h"
 
+#include <zvk/overlay/drawing.h>
 #include <zvk/widgets/anchor.h>
 #include <zvk/widgets/panel.h>
 
@@ -31,9 +32,9 @@ Rect anchoredRect(const Placement& p) {
 
 Rect innerAreaOf(const Widget* panel) { return static_cast<const Panel*>(panel)->innerArea(); }
 
-// A box's side walls reach back from depth -1 to -1.1 (overlay/drawing.cpp), so the perspective shows a wall at the
-// edge x stretching toward the window's middle, as far as x / 1.1: |x| / 11 view units.
-float wallReach(float x) { return std::fabs(x) / 11; }
+// A box's side walls reach back from depth -1 to -boxWallBack, so the perspective shows a wall at the edge x
+// stretching toward the window's middle, as far as x / boxWallBack.
+float wallReach(float x) { return std::fabs(x) - std::fabs(x) / boxWallBack; }
 
 // Places a row's controls, children[first] to children[last - 1], side by side `above` below the inner area's top:
 // a width of 0 shares what the others leave; between each two, a cell and the reach of a wall at the row's farthest

@@ -52,7 +52,7 @@ const ControlRecord::Derived& derivedOf(ControlRecord& record) {
 
 }  // namespace
 
-ControlRecord* registerWidget(Widget* widget) {
+void registerWidget(Widget* widget) {
     DrawingOrder& order = registry.order;
     Widget* lowestModal = lowestRaisedModal();
     const Position at = lowestModal ? ControlRecord::of(*lowestModal)->position : order.end();
@@ -60,7 +60,6 @@ ControlRecord* registerWidget(Widget* widget) {
     ControlRecord::attach(*widget, record);
     ++registry.count;
     controlRegistered(widget);
-    return record;
 }
 
 void unregisterWidget(Widget* widget) {

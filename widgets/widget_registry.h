@@ -14,7 +14,7 @@
 class Panel;
 
 // Gives the control a record at the end of the drawing order, before the shown modal panels, which stay on top.
-ControlRecord* registerWidget(Widget* widget);
+void registerWidget(Widget* widget);
 // Takes a control out, at any moment: routing and drawing never reach it again.
 ZVK_INTERNAL void unregisterWidget(Widget* widget);
 

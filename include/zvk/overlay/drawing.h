@@ -14,8 +14,11 @@ using Icon = std::array<unsigned char, 64>;
 // overlay pass the image is read when the pass draws it, so it must stay as it is until the pass ends.
 ZVK_API void drawIcon(float x, float y, const Icon& image);
 
+// How far back a box's side walls reach from its face at depth -1: to depth -boxWallBack.
+constexpr float boxWallBack = 1.1f;
+
 // Draws the translucent box with bevelled walls over the rectangle at depth -1, its face in the control's colour
-// (colour.h) and its side walls at half that colour's alpha, reaching back to depth -1.1.
+// (colour.h) and its side walls at half that colour's alpha, reaching back to depth -boxWallBack.
 ZVK_API void drawBox(const Rect& box);
 
 // The box, then drawBlackArea's opaque black over the area: the same pixels as the two calls, drawn faster.
