@@ -26,10 +26,17 @@ namespace {
 
 std::vector<unsigned char> hookKeys;  // the bytes keyboardHook saw
 void hookKey(unsigned char key, int, int) { hookKeys.push_back(key); }
+std::vector<int> hookSpecials;  // the special keys specialHook saw
+void hookSpecial(int key, int, int) { hookSpecials.push_back(key); }
 
 class KeyBinderTest : public ToolkitTest {
 public:  // the table reaches in
-    void SetUp() override { keyboardHook = hookKey; hookKeys.clear(); }
+    void SetUp() override {
+        keyboardHook = hookKey;
+        specialHook = hookSpecial;
+        hookKeys.clear();
+        hookSpecials.clear();
+    }
 
     void pressAt(float x, float y) {
         const WindowPixel p = viewToWindow(x, y, 800, 600);
@@ -84,6 +91,7 @@ TEST_F(KeyBinderTest, ItWaitsBindsTheNextKeyAndCancelsUnderBothRules) {
         EXPECT_EQ(bound, (std::vector<std::pair<int, bool>>{{'w', false}, {GLUT_KEY_F5, true}, {'\t', false}})) << name;
         // The program's hooks saw the keys that made it wait, and none that bound or cancelled it.
         EXPECT_EQ(hookKeys, (std::vector<unsigned char>{'w', '\r', ' ', ' ', '\r'})) << name;
+        EXPECT_TRUE(hookSpecials.empty()) << name;
         hookKeys.clear();
     }
 }

@@ -180,6 +180,26 @@ TEST_F(NumberFieldTest, WhileTypingShowsTheArrowsEditItAsTheRulesSay) {
     }
 }
 
+// Each way of changing the value may delete the field from inside its callback.
+TEST_F(NumberFieldTest, ItsCallbackMayDeleteIt) {
+    const float arrowX = rightArrowX(), valueX = numberLeft() + c();
+    const std::function<void(NumberFieldTest&)> acts[] = {
+        [](NumberFieldTest&) { routeSpecial(GLUT_KEY_RIGHT, 0, 0); },
+        [](NumberFieldTest& t) { t.type("1\r"); },
+        [](NumberFieldTest& t) { t.wheel(wheelUpButton); },
+        [arrowX](NumberFieldTest& t) { t.press(GLUT_DOWN, arrowX); },
+        [valueX](NumberFieldTest& t) { t.press(GLUT_DOWN, valueX); t.press(GLUT_UP, valueX + 2 * t.c()); },
+    };
+    setShown(&field, false);
+    for (const auto& act : acts) {
+        auto* doomed = new NumberField(0.25f, 0.25f, 0.5f, 0.0625f, "Doomed", -1, 1, 0.25, nullptr);
+        doomed->changeCallback = [doomed](double) { delete doomed; };
+        setFocus(doomed);
+        act(*this);
+        EXPECT_EQ(focusedControl(), nullptr) << "deleted, the field passed the focus to none";
+    }
+}
+
 TEST_F(NumberFieldTest, BadBoundsOrStepThrowBeforeRegistering) {
     const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
     struct Case { double min, max, step; } cases[] = {

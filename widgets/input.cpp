@@ -64,7 +64,7 @@ bool pointerTaken(const Widget* target, ViewPoint at) {
 
 // A press away from the focused control ends what it began with the keys, under either rules.
 void pressAway(const InputEvent& e) {
-    Widget* focused = focusedControl();
+    Widget* focused = input.focus;  // a claim still pending is left to the press to settle
     if (e.state == GLUT_DOWN && focused && !focused->contains(e.at)) focused->onFocusLost();
 }
 
