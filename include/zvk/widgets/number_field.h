@@ -5,7 +5,8 @@
 // Typing begins with a digit, a sign or a point, and then shows instead of the value until Enter, Esc or the focus
 // leaving the field (a press away from it too) ends it, or a step: while it shows, the keys and the pointer in the
 // field edit it as a text input's do under the rules in force, and its bytes are the text input's `text` and
-// `length`. Enter sets the value when the whole text is a finite number (strtod's form), and otherwise leaves it.
+// `length` (setText("") drops it). Enter sets the value when the whole text is a finite number (strtod's form), and
+// otherwise leaves it; the text input's completionCallback is never called.
 #pragma once
 
 #include <functional>
