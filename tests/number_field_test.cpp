@@ -238,4 +238,18 @@ TEST_F(NumberFieldTest, TheValueShowsBetweenTheArrowsUntilTypingTakesItsPlace) {
     cellPath = batchedCells;
 }
 
+// A value that rounds to zero at the places shown has no sign: three steps of 0.1 down from 0.3 leave -2.8e-17.
+TEST_F(NumberFieldTest, AValueThatRoundsToZeroShowsWithoutASign) {
+    NumberField tenths(0.25f, 0.5f, 0.5f, 0.0625f, "Tenths", -1, 1, 0.1, nullptr);
+    tenths.setValue(0.3);
+    setFocus(&tenths);
+    for (int k = 0; k < 3; ++k) routeSpecial(GLUT_KEY_LEFT, 0, 0);
+    ASSERT_LT(tenths.value, 0) << "the rounding this is about";
+    const float row = tenths.top - 2 * c(), number = tenths.left + tenths.width - 8 * c();
+    const Image image = displayAndCapture();
+    const char shownText[] = "0.00";
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(image.cell(number + k * c(), row), glyphRows(static_cast<unsigned char>(shownText[k]))) << k;
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -34,6 +35,11 @@ Shown shown(double value, int decimals) {
     Shown text{};
     text.length = std::min(std::snprintf(text.bytes, sizeof text.bytes, "%.*f", decimals, value),
                            static_cast<int>(sizeof text.bytes) - 1);
+    // A value that rounds to zero has no sign: "-0.00" would show a step's rounding error.
+    const bool zero = text.length > 1 && std::strspn(text.bytes + 1, "0.") == static_cast<std::size_t>(text.length - 1);
+    if (text.bytes[0] != '-' || !zero) return text;
+    std::memmove(text.bytes, text.bytes + 1, static_cast<std::size_t>(text.length));  // the terminating zero too
+    --text.length;
     return text;
 }
 
