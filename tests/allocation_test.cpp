@@ -10,7 +10,9 @@
 
 #include <zvk/frame/frame.h>
 #include <zvk/overlay/cell_path.h>
+#include <zvk/widgets/key_binder.h>
 #include <zvk/widgets/list_box.h>
+#include <zvk/widgets/number_field.h>
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/slider.h>
 #include <zvk/widgets/text_input.h>
@@ -110,6 +112,36 @@ TEST(Allocation, SteadyStateFramesOfTheMenuAllocateNothingOnEitherPathUnderEithe
         }
     }
     EXPECT_NE(slider->value, 1.0f) << "the presses reached the slider";
+}
+
+// A number field stepped, typed into and set, and a key binder made to wait and bound, frame after frame.
+TEST(Allocation, SteadyStateFramesOfANumberFieldAndAKeyBinderAllocateNothing) {
+    NumberField volume(0.1f, 0.1f, 0.8f, 0.0625f, "Volume", 0, 10, 0.5, [](double) {});
+    KeyBinder jump(0.1f, 0.2f, 0.8f, 0.0625f, "Jump", [](int, bool) {});
+    const auto frame = [&volume, &jump] {
+        setFocus(&volume);
+        routeSpecial(GLUT_KEY_RIGHT, 0, 0);
+        routeKeyboard('7', 0, 0);
+        routeKeyboard('\r', 0, 0);
+        routeMouse(wheelUpButton, GLUT_DOWN, 400, 300 - static_cast<int>(300 * (volume.top - volume.height / 2)));
+        setFocus(&jump);
+        routeKeyboard('\r', 0, 0);
+        displayFrame();
+        routeKeyboard('k', 0, 0);
+        displayFrame();
+    };
+    for (InputRules rules : {InputRules::classic, InputRules::modern}) {
+        setInputRules(rules);
+        for (CellPath path : {perCharacterCells, batchedCells}) {
+            cellPath = path;
+            const StdoutRedirect quiet(StdoutRedirect::discard);
+            allocationsDuring(12, frame);
+            EXPECT_EQ(allocationsDuring(40, frame), 0) << (path == batchedCells ? "batched" : "per character")
+                                                        << (rules == InputRules::modern ? ", modern rules" : ", classic rules");
+        }
+    }
+    EXPECT_EQ(volume.value, 7.5) << "the keys and the wheel reached the field";
+    EXPECT_EQ(jump.key, 'k');
 }
 
 }  // namespace

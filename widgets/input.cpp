@@ -17,6 +17,13 @@ namespace {
 
 InputState input;  // the one input state
 
+// The focus moves to the control, or to none; the control that had it hears that it lost it.
+void focusOn(Widget* widget) {
+    Widget* before = input.focus;
+    input.focus = widget;
+    if (before && before != widget) before->onFocusLost();
+}
+
 // A control the focus may rest on under the rules in force.
 bool focusable(const Widget* widget) {
     return reachable(widget) && (!rules().focusNeedsKeys || widget->takesKeys());
@@ -45,7 +52,7 @@ void moveFocus(bool back) {
     settleClaim();
     Widget* next = nextFocusable(input.focus, back);
     if (!next) return;
-    input.focus = next;
+    focusOn(next);
     input.hovered = next;
 }
 
@@ -53,6 +60,12 @@ void moveFocus(bool back) {
 // panel, or a control there that input may not reach (a disabled one).
 bool pointerTaken(const Widget* target, ViewPoint at) {
     return target != nullptr || activeModal() != nullptr || controlShownAt(at);
+}
+
+// A press away from the focused control ends what it began with the keys, under either rules.
+void pressAway(const InputEvent& e) {
+    Widget* focused = input.focus;  // a claim still pending is left to the press to settle
+    if (e.state == GLUT_DOWN && focused && !focused->contains(e.at)) focused->onFocusLost();
 }
 
 // Classic: every shown control under the point that input may reach.
@@ -73,7 +86,7 @@ bool pressTopmost(const InputEvent& e) {
         // Under a modal panel only a press on a control of its own that takes keys moves the focus.
         if (rules().pressFocuses && (!activeModal() || focusable(target))) {
             input.claim = nullptr;
-            input.focus = focusable(target) ? target : nullptr;
+            focusOn(focusable(target) ? target : nullptr);
         }
         input.captured = target;
         input.captureButton = e.button;
@@ -108,15 +121,17 @@ bool hover(const InputEvent& e) {
     return pointerTaken(under, e.at);
 }
 
+// A control that takes every key takes Tab too, and the keys it takes stay from the program's hooks.
 InputOutcome key(const InputEvent& e) {
-    if (e.key == '\t') {
-        input.tabPressed = true;
+    Widget* focused = focusedControl();
+    const bool everyKey = focused && focused->takesEveryKey();  // asked before the control hears the key
+    if (e.key == '\t') input.tabPressed = true;
+    if (e.key == '\t' && !everyKey) {
         moveFocus(e.modifiers.shift && rules().shiftTabGoesBack);
         return {true, false};
     }
-    Widget* focused = focusedControl();
     if (focused) focused->onKey(static_cast<unsigned char>(e.key), e.x, e.y);
-    return {focused != nullptr, true};
+    return {focused != nullptr, !everyKey};
 }
 
 InputOutcome keyUp(const InputEvent& e) {
@@ -136,8 +151,9 @@ InputOutcome backTab() {
 
 InputOutcome specialKey(const InputEvent& e) {
     Widget* focused = focusedControl();
+    const bool everyKey = focused && focused->takesEveryKey();
     if (focused) focused->onSpecialKey(e.key, e.x, e.y);
-    return {focused != nullptr, true};
+    return {focused != nullptr, !everyKey};
 }
 
 // The event being routed, for the lifetime of the scope; a control's callback may route another one inside it.
@@ -158,7 +174,9 @@ InputOutcome routeInput(const InputEvent& e) {
     const Routing routing(e);
     requestRedraw();  // whether or not a control takes it, what it does shows in the next frame
     switch (e.kind) {
-    case InputEvent::Kind::button: return {rules().pressGoesToTopmost ? pressTopmost(e) : pressAll(e), true};
+    case InputEvent::Kind::button:
+        pressAway(e);
+        return {rules().pressGoesToTopmost ? pressTopmost(e) : pressAll(e), true};
     case InputEvent::Kind::wheel: return {wheel(e), true};
     case InputEvent::Kind::drag: return {drag(e), true};
     case InputEvent::Kind::hover: return {hover(e), true};
@@ -188,7 +206,7 @@ bool drawInside() { return rules().drawInside; }
 void controlRegistered(Widget* widget) {
     if (!rules().registrationKeeps) {
         Widget* first = drawingOrder().front();
-        input.focus = focusable(first) ? first : nextFocusable(first);
+        focusOn(focusable(first) ? first : nextFocusable(first));
     } else if (!input.focus && !input.claim) {
         input.claim = widget;
     }
@@ -210,35 +228,36 @@ void settleClaim() {
     const DrawingOrder& order = drawingOrder();
     for (auto at = recordOf(input.claim)->position; at != order.end(); ++at) {
         if (!focusable(*at)) continue;
-        input.focus = *at;
+        focusOn(*at);
         break;
     }
     input.claim = nullptr;
 }
 
 void dropUnusable() {
-    if (input.focus && !focusable(input.focus)) input.focus = nextFocusable(input.focus);
+    if (input.focus && !focusable(input.focus)) focusOn(nextFocusable(input.focus));
     if (!reachable(input.hovered)) input.hovered = nullptr;
     if (!reachable(input.captured)) input.captured = nullptr;
 }
 
 void focusIfNone(Widget* widget) {
-    if (!input.focus && focusable(widget)) input.focus = widget;
+    if (!input.focus && focusable(widget)) focusOn(widget);
 }
 
 void focusFirstInside(Widget* panel) {
     input.claim = nullptr;
-    input.focus = nullptr;
+    Widget* first = nullptr;
     for (Widget* widget : drawingOrder()) {
         if (widget == panel || !reachable(widget) || !widget->takesKeys()) continue;
-        input.focus = widget;
+        first = widget;
         break;
     }
+    focusOn(first);
     dropUnusable();
 }
 
 void focusBack(Widget* before) {
-    if (focusable(before)) input.focus = before;
+    if (focusable(before)) focusOn(before);
 }
 
 void rulesSwitched(bool changed) {
@@ -247,7 +266,7 @@ void rulesSwitched(bool changed) {
             if (widget) widget->onInputRules();
     input.claim = nullptr;
     input.captured = nullptr;
-    if (!input.focus || !focusable(input.focus)) input.focus = nextFocusable(input.focus);
+    if (!input.focus || !focusable(input.focus)) focusOn(nextFocusable(input.focus));
 }
 
 Widget* focusedControl() {
@@ -258,8 +277,8 @@ Widget* focusedControl() {
 void setFocus(Widget* widget) {
     settleClaim();
     requestRedraw();
-    if (!widget) input.focus = nullptr;
-    else if (recordOf(widget) && focusable(widget)) input.focus = widget;
+    if (!widget) focusOn(nullptr);
+    else if (recordOf(widget) && focusable(widget)) focusOn(widget);
 }
 
 int millisecondsToChange() {

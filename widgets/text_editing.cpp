@@ -34,7 +34,7 @@ bool shiftHeld() {
 
 void TextInput::CaretEditing::onMouse(TextInput& field, int button, int state, float x, float y) const {
     if (button != GLUT_LEFT_BUTTON) return;
-    field.selecting = state == GLUT_DOWN && fieldArea(field).contains(x, y);
+    field.selecting = state == GLUT_DOWN && field.fieldArea().contains(x, y);
     if (field.selecting) field.moveCaret(field.boundaryAt(x), false);
 }
 
@@ -84,7 +84,7 @@ bool TextInput::CaretEditing::showsCaret() const { return true; }
 // The characters in view, the selected ones inverted, and the caret on the left column of its cell.
 void TextInput::CaretEditing::drawText(const TextInput& field, const Rect& area) const {
     const int first = std::clamp(field.firstShown, 0, field.length);
-    const int shown = std::min(field.length - first, fieldColumns(field));
+    const int shown = std::min(field.length - first, field.fieldColumns());
     const int begin = field.selectionBegin(), end = field.selectionEnd(), caret = field.caret();
     drawTextLine(area.left, area.bottom(), field.text.get(), first, shown, begin, end);
     if (!field.caretLit) return;

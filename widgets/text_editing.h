@@ -4,10 +4,6 @@
 #include <zvk/view/view.h>
 #include <zvk/widgets/text_input.h>
 
-// The black one-line field above the bottom margin, and the characters it shows side by side (one at least).
-Rect fieldArea(const TextInput& input);
-int fieldColumns(const TextInput& input);
-
 struct TextInput::Editing {
     virtual void onMouse(TextInput& field, int button, int state, float x, float y) const = 0;
     virtual void onDrag(TextInput& field, float x) const = 0;

@@ -37,12 +37,12 @@ Rect promptArea(const TextInput& input) {
 
 }  // namespace
 
-Rect fieldArea(const TextInput& input) {
+Rect TextInput::fieldArea() const {
     const float c = cellSize;
-    return {input.left + c, input.bottom() + 2 * c, input.width - 2 * c, c};
+    return {left + c, bottom() + 2 * c, width - 2 * c, c};
 }
 
-int fieldColumns(const TextInput& input) { return std::max(1, cellsIn(fieldArea(input).width, input.maxLength)); }
+int TextInput::fieldColumns() const { return std::max(1, cellsIn(fieldArea().width, maxLength)); }
 
 TextInput::TextInput(float x, float y, float width, float height, const std::string& caption, int maxLength,
                      std::function<void(const std::string&)> completionCallback)
@@ -71,7 +71,7 @@ void TextInput::update() {
     caretLit = editing().showsCaret() && focusedControl() == this &&
                (clockMilliseconds() - caretSince) % blinkPeriod < blinkPeriod / 2;
     // The caret's cell stays in the field, and the field stays filled as far as the text allows.
-    const int columns = fieldColumns(*this), at = caret();
+    const int columns = fieldColumns(), at = caret();
     firstShown = std::clamp(firstShown, at - columns + 1, at);
     firstShown = std::clamp(firstShown, 0, std::max(0, length + 1 - columns));
 }
@@ -83,7 +83,7 @@ int TextInput::nextChangeIn() const {
 }
 
 void TextInput::draw() {
-    const Rect prompt = promptArea(*this), field = fieldArea(*this);
+    const Rect prompt = promptArea(*this), field = fieldArea();
     drawBoxWithBlackArea(field);
     if (5 * cellSize < height) drawText(prompt.left, prompt.top, prompt.width, prompt.height, caption.c_str(), static_cast<int>(caption.size()));
     const TextColour colour(styleOf(this).text);
@@ -121,7 +121,7 @@ void TextInput::moveCaret(int at, bool extend) {
 }
 
 int TextInput::boundaryAt(float x) const {
-    const float cells = std::floor((x - fieldArea(*this).left) / cellSize + 0.5f);
+    const float cells = std::floor((x - fieldArea().left) / cellSize + 0.5f);
     // A point that is no number (a window one pixel wide divides by zero) has no boundary: the caret stays.
     if (std::isnan(cells)) return caret();
     // Clamped as a float first: a point far outside the field has no int of its own.

@@ -35,6 +35,8 @@ void Widget::draw() { drawFrame(); }
 bool Widget::drawsThroughBatch() const { return false; }
 bool Widget::takesKeys() const { return true; }
 bool Widget::takesTyping() const { return false; }
+bool Widget::takesEveryKey() const { return false; }
+void Widget::onFocusLost() {}
 
 void Widget::drawFrame() const { drawBox(*this); }
 

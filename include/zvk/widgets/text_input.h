@@ -44,13 +44,19 @@ public:
     std::function<void(const std::string&)> completionCallback;  // empty: Enter does nothing
     std::unique_ptr<char[]> text;                     // maxLength bytes, owned; textString() reads them as a string
 
-private:
+protected:
     // How the field edits, chosen as a whole by the input rules in force: typing at the end of the text
-    // (text_appending.cpp) or an editor at a caret (text_editing.cpp).
+    // (text_appending.cpp) or an editor at a caret (text_editing.cpp); a number field edits its typing the same way.
     struct Editing;
     struct AppendEditing;
     struct CaretEditing;
     const Editing& editing() const;
+    // The black one-line field the text is typed into: above the bottom margin.
+    virtual Rect fieldArea() const;
+
+private:
+    // The characters the field shows side by side (one at least).
+    int fieldColumns() const;
 
     // Moves the caret to `at`, kept within the text; the selection then runs from the anchor, or (not extending)
     // is gone. The caret shows at once.

@@ -62,6 +62,11 @@ public:
     virtual bool takesKeys() const;
     // Whether the keys typed while the control has the focus are its text (a text input).
     virtual bool takesTyping() const;
+    // Whether every key goes to the control while it has the focus, Tab included (a key binder waiting for a key).
+    virtual bool takesEveryKey() const;
+    // The focus left the control, or a press landed away from it while it had the focus (under the classic rules a
+    // press moves no focus): what it began with the keys (a typed number, a binder's wait) ends.
+    virtual void onFocusLost();
 
     // The translucent box with bevelled walls, in the control's colour.
     void drawFrame() const;
