@@ -1,5 +1,5 @@
 // The panels' trees and the modal panels: who lies inside whom, the drawing order that puts each panel's children
-// after it in the order of adding, and the modal panel on top, which alone takes input.
+// after it in the order of adding, a pressed movable panel raised, and the modal panel on top, which alone takes input.
 #include <zvk/widgets/panel.h>
 
 #include <algorithm>
@@ -99,6 +99,18 @@ void moveTreeToEnd(Widget* root) {
     DrawingOrder tree = takeTree(root);
     DrawingOrder& order = drawingOrder();
     order.splice(order.end(), tree);
+}
+
+void raiseWindowOf(Widget* pressed) {
+    Widget* top = pressed;
+    while (parentOf(top)) top = parentOf(top);
+    const Panel* panel = dynamic_cast<const Panel*>(top);
+    if (!panel || !panel->movable || recordOf(panel)->modal) return;
+    // Above every other control but the shown modal panels, which stay on top.
+    DrawingOrder tree = takeTree(top);
+    DrawingOrder& order = drawingOrder();
+    const Widget* lowestModal = lowestRaisedModal();
+    order.splice(lowestModal ? recordOf(lowestModal)->position : order.end(), tree);
 }
 
 Widget* activeModal() {

@@ -5,7 +5,10 @@
 #include <deque>
 #include <vector>
 
+#include <zvk/widgets/panel.h>
+
 #include "input.h"
+#include "panel_view.h"
 
 namespace {
 
@@ -44,7 +47,8 @@ const ControlRecord::Derived& derivedOf(ControlRecord& record) {
         ControlRecord& r = **at;
         const ControlRecord* parent = parentRecord(r);
         const ControlRecord::Derived above = parent ? parent->derived : ControlRecord::Derived{};
-        r.derived = {registry.stamp, *r.position && !r.hidden && above.shown, !r.disabled && above.enabled,
+        const bool folded = parent && static_cast<const Panel*>(parent->control)->collapsed;  // only a panel has children
+        r.derived = {registry.stamp, *r.position && !r.hidden && above.shown && !folded, !r.disabled && above.enabled,
                      !top || r.control == top || (parent && above.inTopModal)};
     }
     return record.derived;
@@ -156,10 +160,12 @@ bool reachable(const Widget* widget) {
     return derived.shown && derived.enabled && derived.inTopModal;
 }
 
+bool hits(const Widget& widget, ViewPoint p) { return widget.contains(p) && shownThroughPanels(&widget, p); }
+
 Widget* controlAtView(ViewPoint p) {
     Widget* found = nullptr;
     forEachShownControl([p, &found](Widget& widget) {
-        if (reachable(&widget) && widget.contains(p)) found = &widget;
+        if (reachable(&widget) && hits(widget, p)) found = &widget;
     });
     return found;
 }
@@ -168,6 +174,6 @@ Widget* controlAt(int px, int py) { return controlAtView(pixelToView(px, py)); }
 
 bool controlShownAt(ViewPoint p) {
     bool covered = false;
-    forEachShownControl([p, &covered](Widget& widget) { covered |= widget.contains(p); });
+    forEachShownControl([p, &covered](Widget& widget) { covered |= hits(widget, p); });
     return covered;
 }
