@@ -22,12 +22,14 @@ struct Modals {
     unsigned topStamp = 0;      // the tree's stamp that `top` was found at
     Widget* top = nullptr;      // the shown modal panel on top then
     unsigned marks = 0;         // the last mark given to a tree
+    std::vector<Widget*> pending;  // scratch: the controls of a tree still to mark, kept so that a raise allocates nothing
 } modals;
 
 // Marks the control and everything inside it with a mark of their own, and returns it.
 unsigned markTree(Widget* root) {
     const unsigned mark = ++modals.marks;
-    std::vector<Widget*> pending{root};
+    std::vector<Widget*>& pending = modals.pending;
+    pending.assign(1, root);
     while (!pending.empty()) {
         ControlRecord* record = recordOf(pending.back());
         pending.pop_back();
