@@ -51,6 +51,7 @@ Rect Panel::innerArea() const {
 }
 
 void Panel::setScrolling(bool on) {
+    if (on != scrolling) treeChanged();  // what lies in it is cut to its inner area, or no longer
     scrolling = on;
     setScrollOffset(on ? scrollOffset : 0);
 }

@@ -10,25 +10,16 @@
 
 namespace {
 
-// The scrolling panel that the control lies in nearest, or null.
-Panel* scrollingParent(const Widget* control) {
-    for (Widget* at = parentOf(control); at; at = parentOf(at)) {
-        Panel* panel = static_cast<Panel*>(at);  // only a panel has children
-        if (panel->scrolling) return panel;
-    }
-    return nullptr;
-}
-
 // The cells, rounded up, that a distance in view units covers.
 int cellsOver(float distance) { return static_cast<int>(std::ceil(distance / cellSize - 0.001f)); }
 
 }  // namespace
 
 bool scrolledArea(const Widget* control, Rect& area) {
-    const Panel* panel = scrollingParent(control);
+    const Panel* panel = scrollingPanelOf(control);
     if (!panel) return false;
     area = panel->innerArea();
-    for (panel = scrollingParent(panel); panel; panel = scrollingParent(panel)) area = overlap(area, panel->innerArea());
+    for (panel = scrollingPanelOf(panel); panel; panel = scrollingPanelOf(panel)) area = overlap(area, panel->innerArea());
     return true;
 }
 
@@ -39,13 +30,13 @@ Rect overlap(const Rect& a, const Rect& b) {
 }
 
 bool shownThroughPanels(const Widget* control, ViewPoint at) {
-    for (const Panel* panel = scrollingParent(control); panel; panel = scrollingParent(panel))
+    for (const Panel* panel = scrollingPanelOf(control); panel; panel = scrollingPanelOf(panel))
         if (!panel->innerArea().contains(at)) return false;
     return true;
 }
 
 void scrollIntoView(const Widget* control) {
-    for (Panel* panel = scrollingParent(control); panel; panel = scrollingParent(panel)) {
+    for (Panel* panel = scrollingPanelOf(control); panel; panel = scrollingPanelOf(panel)) {
         const Rect inner = panel->innerArea();
         if (control->top > inner.top) {
             panel->setScrollOffset(panel->scrollOffset - cellsOver(control->top - inner.top));

@@ -47,9 +47,10 @@ const ControlRecord::Derived& derivedOf(ControlRecord& record) {
         ControlRecord& r = **at;
         const ControlRecord* parent = parentRecord(r);
         const ControlRecord::Derived above = parent ? parent->derived : ControlRecord::Derived{};
-        const bool folded = parent && static_cast<const Panel*>(parent->control)->collapsed;  // only a panel has children
-        r.derived = {registry.stamp, *r.position && !r.hidden && above.shown && !folded, !r.disabled && above.enabled,
-                     !top || r.control == top || (parent && above.inTopModal)};
+        Panel* panel = parent ? static_cast<Panel*>(parent->control) : nullptr;  // only a panel has children
+        r.derived = {registry.stamp, *r.position && !r.hidden && above.shown && !(panel && panel->collapsed),
+                     !r.disabled && above.enabled, !top || r.control == top || (parent && above.inTopModal),
+                     panel && panel->scrolling ? panel : above.scroller};
     }
     return record.derived;
 }
@@ -158,6 +159,11 @@ bool reachable(const Widget* widget) {
     if (!record) return false;
     const ControlRecord::Derived& derived = derivedOf(*record);
     return derived.shown && derived.enabled && derived.inTopModal;
+}
+
+Panel* scrollingPanelOf(const Widget* widget) {
+    ControlRecord* record = recordOf(widget);
+    return record ? derivedOf(*record).scroller : nullptr;
 }
 
 bool hits(const Widget& widget, ViewPoint p) { return widget.contains(p) && shownThroughPanels(&widget, p); }

@@ -40,6 +40,8 @@ ZVK_INTERNAL bool reachable(const Widget* widget);
 // The shown modal panel on top, or null.
 Widget* activeModal();
 
+// The scrolling panel the control lies in nearest, or null; found with what the registry derives from the tree.
+Panel* scrollingPanelOf(const Widget* widget);
 // Whether the control's rectangle holds the point where the scrolling panels it lies in show it.
 bool hits(const Widget& widget, ViewPoint p);
 // The topmost control that input may reach whose rectangle contains the view point, or null.
