@@ -116,6 +116,33 @@ TEST_F(PanelDrawingTest, RowsShowOnlyInsideTheInnerAreaOfEveryScrollingPanelThey
     }
 }
 
+// A label that counts its drawing.
+class CountedLabel : public Label {
+public:
+    explicit CountedLabel(int& draws) : Label(0, 0, 0, 0, "L"), draws(draws) {}
+    void draw() override {
+        ++draws;
+        Label::draw();
+    }
+
+private:
+    int& draws;
+};
+
+TEST_F(PanelDrawingTest, AControlScrolledWhollyOutOfViewIsNotDrawnAtAll) {
+    int draws = 0;
+    Panel* panel = panelOfLetters(0);
+    for (int k = 0; k < 30; ++k) panel->addRow(new CountedLabel(draws), 2);
+    displayAndCapture();
+    EXPECT_EQ(draws, 30) << "not scrolling, every row draws";
+    panel->setScrolling(true);
+    panel->setScrollOffset(1);
+    draws = 0;
+    displayAndCapture();
+    EXPECT_EQ(draws, 6) << "the rows from the inner area's row -1 to 16: those at 3k - 1 and 3k for k = 0 to 5";
+    delete panel;
+}
+
 TEST_F(PanelDrawingTest, AFoldedPanelShowsItsCaptionsRowAloneAndTheRowsBelowItMoveUp) {
     for (const Case& c : cases) {
         cellPath = c.path;

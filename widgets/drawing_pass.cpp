@@ -47,11 +47,13 @@ void drawControls() {
     } rules{focusOutlined() ? focusedControl() : nullptr, drawInside()};
     OverlayPass pass(viewProjection(), windowWidth, windowHeight);
     forEachShownControl([&pass, &rules](Widget& widget) {
-        // Inside scrolling panels, only what their inner areas show, and under the rules, only its own rectangle.
+        // Inside scrolling panels, only what their inner areas show, and under the rules, only its own rectangle; a
+        // control scrolled wholly out of view is not drawn at all.
         Rect clip;
         const bool scrolled = scrolledArea(&widget, clip);
-        if (scrolled && rules.inside) clip = overlap(clip, widget);
-        if (scrolled && (clip.width <= 0 || clip.height <= 0)) return;
+        const Rect shown = scrolled ? overlap(clip, widget) : clip;
+        if (scrolled && (shown.width <= 0 || shown.height <= 0)) return;
+        if (scrolled && rules.inside) clip = shown;
         const Rect* within = scrolled ? &clip : rules.inside ? &widget : nullptr;
         pass.drawControl(colourOf(widget), widget.drawsThroughBatch(), within, [&widget, &rules] {
             drawing = &widget;
