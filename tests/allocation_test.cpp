@@ -7,12 +7,16 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <vector>
 
 #include <zvk/frame/frame.h>
 #include <zvk/overlay/cell_path.h>
+#include <zvk/widgets/anchor.h>
+#include <zvk/widgets/button.h>
 #include <zvk/widgets/key_binder.h>
 #include <zvk/widgets/list_box.h>
 #include <zvk/widgets/number_field.h>
+#include <zvk/widgets/panel.h>
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/slider.h>
 #include <zvk/widgets/text_input.h>
@@ -23,6 +27,7 @@
 #include "demo/menu.h"
 #include "demo/scene.h"
 #include "frame/callbacks.h"
+#include "widgets/widget_registry.h"
 
 namespace {
 
@@ -112,6 +117,80 @@ TEST(Allocation, SteadyStateFramesOfTheMenuAllocateNothingOnEitherPathUnderEithe
         }
     }
     EXPECT_NE(slider->value, 1.0f) << "the presses reached the slider";
+}
+
+// A pixel of the 800x600 window: `column` cells right of the window's left edge and `row` cells below its top, in
+// the middle of the cell.
+int pixelX(float column) { return static_cast<int>(8 * column + 4); }
+int pixelY(float row) { return static_cast<int>(8 * row + 4); }
+
+// One frame after the panel (2, 2, 40 by 30 cells) is scrolled by the wheel and its thumb, moved by its caption's
+// row and back, resized by its corner and back, and folded and unfolded by two clicks on its caption's row.
+void frameAfterPanelInput() {
+    routeMouse(wheelDownButton, GLUT_DOWN, pixelX(10), pixelY(8));  // a notch down, and one up
+    routeMouse(wheelDownButton, GLUT_UP, pixelX(10), pixelY(8));
+    routeMouse(wheelUpButton, GLUT_DOWN, pixelX(10), pixelY(8));
+    routeMouse(wheelUpButton, GLUT_UP, pixelX(10), pixelY(8));
+    for (const float to : {3.0f, 0.0f}) {
+        routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, pixelX(41), pixelY(6));  // the thumb at the track's top
+        routeMotion(pixelX(41), pixelY(6 + to));
+        routeMouse(GLUT_LEFT_BUTTON, GLUT_UP, pixelX(41), pixelY(6 + to));
+    }
+    for (const float by : {2.0f, -2.0f}) {
+        routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, pixelX(10 + (by < 0 ? 2 : 0)), pixelY(3));
+        routeMotion(pixelX(10 + (by < 0 ? 0 : 2)), pixelY(3));
+        routeMouse(GLUT_LEFT_BUTTON, GLUT_UP, pixelX(10 + (by < 0 ? 0 : 2)), pixelY(3));
+    }
+    for (const float by : {1.0f, -1.0f}) {
+        const float from = by < 0 ? 42 : 41;
+        routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, pixelX(from), pixelY(from - 10));  // the bottom-right corner cell
+        routeMotion(pixelX(from + by), pixelY(from - 10 + by));
+        routeMouse(GLUT_LEFT_BUTTON, GLUT_UP, pixelX(from + by), pixelY(from - 10 + by));
+    }
+    for (int click = 0; click < 2; ++click) {
+        routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, pixelX(10), pixelY(3));
+        routeMouse(GLUT_LEFT_BUTTON, GLUT_UP, pixelX(10), pixelY(3));
+    }
+    displayFrame();
+}
+
+TEST(Allocation, SteadyStateFramesOfAPanelThatScrollsMovesResizesAndFoldsAllocateNothing) {
+    const std::vector<Widget*> before(drawingOrder().begin(), drawingOrder().end());  // the menu, when it runs first
+    for (Widget* widget : before) setShown(widget, false);
+    auto* panel = new Panel(0, 0, 0, 0, "Options");
+    anchorTo(panel, Anchor::topLeft, 2, 2, 40, 30);
+    panel->setScrolling(true);
+    panel->movable = panel->resizable = panel->collapsible = true;
+    auto* nested = new Panel(0, 0, 0, 0, "Nested");
+    panel->addRow(nested, 12);
+    nested->setScrolling(true);
+    for (int row = 0; row < 30; ++row) {
+        panel->addRow(new Button(0, 0, 0, 0, "Row", nullptr));
+        nested->addRow(new Button(0, 0, 0, 0, "Row", nullptr));
+    }
+    routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, pixelX(10), pixelY(3));
+    routeMotion(pixelX(12), pixelY(3));
+    EXPECT_FLOAT_EQ(panel->left, -4.0f / 3 + 4 * cellSize) << "the steps' caption's row is where they press";
+    routeMotion(pixelX(10), pixelY(3));
+    routeMouse(GLUT_LEFT_BUTTON, GLUT_UP, pixelX(10), pixelY(3));
+    for (InputRules rules : {InputRules::classic, InputRules::modern}) {
+        setInputRules(rules);
+        for (CellPath path : {perCharacterCells, batchedCells}) {
+            cellPath = path;
+            long counted = 0;
+            {
+                const StdoutRedirect quiet(StdoutRedirect::discard);
+                allocationsDuring(4, frameAfterPanelInput);
+                counted = allocationsDuring(50, frameAfterPanelInput);
+            }
+            EXPECT_EQ(counted, 0) << (path == batchedCells ? "batched" : "per character")
+                                  << (rules == InputRules::modern ? ", modern rules" : ", classic rules");
+        }
+    }
+    EXPECT_FLOAT_EQ(panel->left, -4.0f / 3 + 2 * cellSize) << "moved and back";
+    EXPECT_FALSE(panel->collapsed) << "folded and unfolded";
+    delete panel;
+    for (Widget* widget : before) setShown(widget, true);
 }
 
 // A number field stepped, typed into and set, and a key binder made to wait and bound, frame after frame.

@@ -85,3 +85,5 @@ bool Choice::drawsThroughBatch() const { return isExactly(*this); }
 bool Choice::takesKeys() const { return true; }
 
 float Choice::naturalHeight() const { return 3; }
+
+bool Choice::takesWheel() const { return true; }

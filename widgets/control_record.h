@@ -9,6 +9,8 @@
 #include <list>
 #include <vector>
 
+class Panel;
+
 // Every control in drawing order; null while a removed one awaits the end of a walk.
 using DrawingOrder = std::list<Widget*>;
 using Position = DrawingOrder::iterator;
@@ -51,5 +53,6 @@ struct ControlRecord {
         bool shown = true;       // it and every panel it lies in are shown
         bool enabled = true;     // it and every panel it lies in are enabled
         bool inTopModal = true;  // it lies inside the shown modal panel on top, or none is shown
+        Panel* scroller = nullptr;  // the scrolling panel it lies in nearest, or null
     } derived;
 };

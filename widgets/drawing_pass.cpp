@@ -9,6 +9,7 @@
 #include "../view/view_setup.h"
 #include "drawing_pass.h"
 #include "input.h"
+#include "panel_view.h"
 #include "widget_registry.h"
 
 namespace {
@@ -46,7 +47,15 @@ void drawControls() {
     } rules{focusOutlined() ? focusedControl() : nullptr, drawInside()};
     OverlayPass pass(viewProjection(), windowWidth, windowHeight);
     forEachShownControl([&pass, &rules](Widget& widget) {
-        pass.drawControl(colourOf(widget), widget.drawsThroughBatch(), rules.inside ? &widget : nullptr, [&widget, &rules] {
+        // Inside scrolling panels, only what their inner areas show, and under the rules, only its own rectangle; a
+        // control scrolled wholly out of view is not drawn at all.
+        Rect clip;
+        const bool scrolled = scrolledArea(&widget, clip);
+        const Rect shown = scrolled ? overlap(clip, widget) : clip;
+        if (scrolled && (shown.width <= 0 || shown.height <= 0)) return;
+        if (scrolled && rules.inside) clip = shown;
+        const Rect* within = scrolled ? &clip : rules.inside ? &widget : nullptr;
+        pass.drawControl(colourOf(widget), widget.drawsThroughBatch(), within, [&widget, &rules] {
             drawing = &widget;
             widget.draw();
             if (&widget == rules.focused) outline(widget);

@@ -11,6 +11,7 @@
 
 #include "input.h"
 #include "input_rules.h"
+#include "panel_view.h"
 #include "widget_registry.h"
 
 namespace {
@@ -54,6 +55,7 @@ void moveFocus(bool back) {
     if (!next) return;
     focusOn(next);
     input.hovered = next;
+    if (rules().tabScrollsIntoView) scrollIntoView(next);
 }
 
 // Whether the pointer's event at the point reached a control, or the overlay kept it from the scene: a shown modal
@@ -68,12 +70,24 @@ void pressAway(const InputEvent& e) {
     if (e.state == GLUT_DOWN && focused && !focused->contains(e.at)) focused->onFocusLost();
 }
 
-// Classic: every shown control under the point that input may reach.
+// The release of the button that a control holds the pointer by ends the hold; the control hears of it, if the
+// release has not reached it under the pointer.
+void endHold(const InputEvent& e) {
+    Widget* holder = input.captured;
+    if (!holder || e.state == GLUT_DOWN || input.captureButton != e.button) return;
+    input.captured = nullptr;
+    if (!hits(*holder, e.at)) holder->onMouse(e.button, e.state, e.at.x, e.at.y);
+}
+
+// Classic: every shown control under the point that input may reach; one of them may hold the pointer.
 bool pressAll(const InputEvent& e) {
-    const bool took = pointerTaken(controlAtView(e.at), e.at);
+    Widget* under = controlAtView(e.at);
+    const bool took = pointerTaken(under, e.at);
+    if (e.state == GLUT_DOWN) raiseWindowOf(under);
     forEachShownControl([&e](Widget& widget) {
-        if (reachable(&widget) && widget.contains(e.at)) widget.onMouse(e.button, e.state, e.at.x, e.at.y);
+        if (reachable(&widget) && hits(widget, e.at)) widget.onMouse(e.button, e.state, e.at.x, e.at.y);
     });
+    endHold(e);
     return took;
 }
 
@@ -90,6 +104,7 @@ bool pressTopmost(const InputEvent& e) {
         }
         input.captured = target;
         input.captureButton = e.button;
+        raiseWindowOf(target);
     } else if (input.captured && input.captureButton == e.button) {
         target = input.captured;
         input.captured = nullptr;
@@ -99,11 +114,15 @@ bool pressTopmost(const InputEvent& e) {
     return took;
 }
 
-// A notch scrolls the control under the pointer on its press; it is never a click.
+// A notch scrolls the control under the pointer on its press, or, where that one does not scroll by the wheel, the
+// nearest scrolling panel it lies in; it is never a click.
 bool wheel(const InputEvent& e) {
     Widget* under = controlAtView(e.at);
     const bool took = pointerTaken(under, e.at);
-    if (under && e.state == GLUT_DOWN) under->onWheel(e.lines);
+    Widget* scrolled = under;
+    while (scrolled && !scrolled->takesWheel()) scrolled = parentOf(scrolled);
+    if (!scrolled) scrolled = under;
+    if (scrolled && e.state == GLUT_DOWN) scrolled->onWheel(e.lines);
     return took;
 }
 
@@ -296,3 +315,10 @@ Widget* hoveredControl() { return input.hovered; }
 const InputState& inputState() { return input; }
 
 void setHovered(Widget* widget) { input.hovered = widget; }
+
+void holdPointer(Widget* widget) {
+    const InputEvent* e = input.routed;
+    if (!e || e->kind != InputEvent::Kind::button || e->state != GLUT_DOWN || !reachable(widget)) return;
+    input.captured = widget;
+    input.captureButton = e->button;
+}

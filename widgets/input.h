@@ -51,6 +51,10 @@ bool drawInside();
 // Whether the focus shows on every control alike, as an outline, and a list's choice steadily rather than blinking.
 bool focusOutlined();
 
+// Inside the routing of a button's press, the control holds the pointer, under either rules: motion with the button
+// held reaches it (onDrag) until that button's release, which reaches it too.
+void holdPointer(Widget* widget);
+
 // The input state as it is, for checks; the highlighted control, or null, which tests set.
 ZVK_INTERNAL const InputState& inputState();
 ZVK_INTERNAL Widget* hoveredControl();

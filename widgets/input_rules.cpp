@@ -6,8 +6,8 @@
 namespace {
 
 constexpr RuleSet classicRules = {false, false, false, false, false, false, false, false, false, false, false, false, false,
-                                  false};
-constexpr RuleSet modernRules = {true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+                                  false, false};
+constexpr RuleSet modernRules = {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
 
 InputRules current = InputRules::classic;  // what inputRules() answers
 

@@ -19,6 +19,7 @@ struct RuleSet {
     bool focusOutlined;        // the focused control is outlined in the highlight colour, and a list's choice shows steadily
     bool linesBreak;           // a line break ends a line of a text view (a label shows its text up to the first one), and
                                // a following view ends with its last line in its bottom row
+    bool tabScrollsIntoView;   // Tab to a control out of a scrolling panel's view scrolls the panel to show it
 };
 
 // The rules in force.

@@ -153,4 +153,6 @@ bool ListBox::drawsThroughBatch() const { return isExactly(*this); }
 
 bool ListBox::takesKeys() const { return true; }
 
+bool ListBox::takesWheel() const { return true; }
+
 float ListBox::naturalHeight() const { return 5; }

@@ -176,3 +176,5 @@ bool NumberField::drawsThroughBatch() const { return isExactly(*this); }
 float NumberField::naturalHeight() const { return 3; }
 
 Rect NumberField::fieldArea() const { return layoutOf(*this).number; }
+
+bool NumberField::takesWheel() const { return true; }

@@ -1,10 +1,16 @@
-// The panel: its box and caption, its inner area, and the children it owns.
+// The panel: its box, caption and scroll bar, its inner area, the children it owns, and its scrolling and folding.
 #include <zvk/widgets/panel.h>
+
+#include <zvk/overlay/drawing.h>
+#include <zvk/widgets/icons.h>
+#include <zvk/widgets/style.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "input.h"
+#include "panel_layout.h"
 #include "placement.h"
 #include "widget_registry.h"
 
@@ -44,12 +50,48 @@ Rect Panel::innerArea() const {
     return {left + c, top - 3 * c, width - 2 * c, height - 4 * c};
 }
 
+void Panel::setScrolling(bool on) {
+    if (on != scrolling) treeChanged();  // what lies in it is cut to its inner area, or no longer
+    scrolling = on;
+    setScrollOffset(on ? scrollOffset : 0);
+}
+
+void Panel::setScrollOffset(int cells) {
+    scrollOffset = std::max(0, std::min(cells, lastScrollOffset(*this)));
+    placeTree(this);
+    requestRedraw();
+}
+
+void Panel::setCollapsed(bool folded) {
+    if (folded == collapsed) return;
+    collapsed = folded;
+    if (folded) openHeight = height;
+    height = folded ? foldedCells * cellSize : openHeight;
+    // Its children are hidden or shown again, and the rows below it in its panel move.
+    treeChanged();
+    Widget* parent = parentOf(this);
+    placeTree(parent ? parent : this);
+    dropUnusable();
+}
+
 void Panel::draw() {
     drawFrame();
     Label::draw();
+    if (!scrolling || collapsed) return;
+    // The scroll bar: the arrow cells, and the thumb on the black track in the text's colour.
+    const PanelLayout area = layoutOf(*this);
+    drawIcon(area.upArrow.left, area.upArrow.bottom(), upArrowImage);
+    drawIcon(area.downArrow.left, area.downArrow.bottom(), downArrowImage);
+    if (area.track.height <= 0) return;
+    drawBlackArea(area.track.left, area.track.bottom(), area.track.right(), area.track.top);
+    fillArea(area.thumb, styleOf(this).text);
 }
 
 bool Panel::drawsThroughBatch() const { return isExactly(*this); }
+
+bool Panel::takesKeys() const { return collapsible; }
+
+bool Panel::takesWheel() const { return scrolling; }
 
 void Panel::addRow(Widget* control) { addRow({{control, 0}}); }
 
@@ -60,4 +102,4 @@ void Panel::addRow(const std::vector<RowCell>& cells) {
     addRow(cells, tallest);
 }
 
-float Panel::naturalHeight() const { return 4 + std::max(1.0f, rowCells(this)); }
+float Panel::naturalHeight() const { return collapsed ? foldedCells : 4 + std::max(1.0f, rowCells(this)); }

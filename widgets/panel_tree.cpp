@@ -1,5 +1,5 @@
 // The panels' trees and the modal panels: who lies inside whom, the drawing order that puts each panel's children
-// after it in the order of adding, and the modal panel on top, which alone takes input.
+// after it in the order of adding, a pressed movable panel raised, and the modal panel on top, which alone takes input.
 #include <zvk/widgets/panel.h>
 
 #include <algorithm>
@@ -22,12 +22,14 @@ struct Modals {
     unsigned topStamp = 0;      // the tree's stamp that `top` was found at
     Widget* top = nullptr;      // the shown modal panel on top then
     unsigned marks = 0;         // the last mark given to a tree
+    std::vector<Widget*> pending;  // scratch: the controls of a tree still to mark, kept so that a raise allocates nothing
 } modals;
 
 // Marks the control and everything inside it with a mark of their own, and returns it.
 unsigned markTree(Widget* root) {
     const unsigned mark = ++modals.marks;
-    std::vector<Widget*> pending{root};
+    std::vector<Widget*>& pending = modals.pending;
+    pending.assign(1, root);
     while (!pending.empty()) {
         ControlRecord* record = recordOf(pending.back());
         pending.pop_back();
@@ -99,6 +101,18 @@ void moveTreeToEnd(Widget* root) {
     DrawingOrder tree = takeTree(root);
     DrawingOrder& order = drawingOrder();
     order.splice(order.end(), tree);
+}
+
+void raiseWindowOf(Widget* pressed) {
+    Widget* top = pressed;
+    while (parentOf(top)) top = parentOf(top);
+    const Panel* panel = dynamic_cast<const Panel*>(top);
+    if (!panel || !panel->movable || recordOf(panel)->modal) return;
+    // Above every other control but the shown modal panels, which stay on top.
+    DrawingOrder tree = takeTree(top);
+    DrawingOrder& order = drawingOrder();
+    const Widget* lowestModal = lowestRaisedModal();
+    order.splice(lowestModal ? recordOf(lowestModal)->position : order.end(), tree);
 }
 
 Widget* activeModal() {

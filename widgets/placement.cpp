@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../view/view_setup.h"
+#include "panel_layout.h"
 #include "widget_registry.h"
 
 namespace {
@@ -30,7 +31,22 @@ Rect anchoredRect(const Placement& p) {
     return {left, top, w, h};
 }
 
-Rect innerAreaOf(const Widget* panel) { return static_cast<const Panel*>(panel)->innerArea(); }
+// The panel a control is, or null: only a panel folds and scrolls.
+Panel* asPanel(Widget* control) { return dynamic_cast<Panel*>(control); }
+
+// The panel's inner area as its children are placed in it: moved up by the cells it is scrolled down by.
+Rect innerAreaOf(const Widget* panel) {
+    const Panel& p = *static_cast<const Panel*>(panel);
+    Rect inner = p.innerArea();
+    inner.top += static_cast<float>(p.scrollOffset) * cellSize;
+    return inner;
+}
+
+// The cells a row's control is high: a folded panel its caption's row alone.
+float rowHeight(Widget* control) {
+    const Panel* panel = asPanel(control);
+    return panel && panel->collapsed ? foldedCells : recordOf(control)->placement.height;
+}
 
 // A box's side walls reach back from depth -1 to -boxWallBack, so the perspective shows a wall at the edge x
 // stretching toward the window's middle, as far as x / boxWallBack.
@@ -54,7 +70,7 @@ void placeRow(const std::vector<Widget*>& children, std::size_t first, std::size
     for (std::size_t i = first; i < last; ++i) {
         const Placement& p = recordOf(children[i])->placement;
         const float width = p.width == 0 ? share : p.width * c;
-        static_cast<Rect&>(*children[i]) = {left, inner.top - above, width, p.height * c};
+        static_cast<Rect&>(*children[i]) = {left, inner.top - above, width, rowHeight(children[i]) * c};
         left += width + gap;
     }
 }
@@ -69,6 +85,8 @@ void placeOne(ControlRecord& record) {
         const Rect inner = innerAreaOf(record.parent);
         rect = {inner.left + p.x * inner.width, inner.top - p.y * inner.height, p.width * inner.width, p.height * inner.height};
     }
+    const Panel* panel = asPanel(record.control);
+    if (panel && panel->collapsed && p.kind != Placement::square) rect.height = foldedCells * cellSize;
 }
 
 void placeChildren(const ControlRecord& panel);
@@ -91,7 +109,7 @@ std::size_t rowEnd(const std::vector<Widget*>& children, std::size_t first) {
 float rowsAbove(const std::vector<Widget*>& children, std::size_t end) {
     float above = 0;
     for (std::size_t i = 0; i < end; i = isRow(children[i]) ? rowEnd(children, i) : i + 1)
-        if (isRow(children[i])) above += (recordOf(children[i])->placement.height + 1) * cellSize;
+        if (isRow(children[i])) above += (rowHeight(children[i]) + 1) * cellSize;
     return above;
 }
 
@@ -108,12 +126,16 @@ std::size_t placeRowAt(const ControlRecord& panel, std::size_t first, float abov
 // Places the panel's children in the order of adding, rows one under another a cell apart, and what lies inside them.
 void placeChildren(const ControlRecord& panel) {
     const std::vector<Widget*>& children = panel.children;
+    if (children.empty()) return;
+    // A panel that grew, or lost rows, may scroll less far now.
+    Panel& scrolled = *static_cast<Panel*>(panel.control);
+    scrolled.scrollOffset = std::min(scrolled.scrollOffset, lastScrollOffset(scrolled));
     float above = 0;
     for (std::size_t i = 0; i < children.size();) {
         ControlRecord& record = *recordOf(children[i]);
         if (record.placement.kind == Placement::row) {
             i = placeRowAt(panel, i, above);
-            above += (record.placement.height + 1) * cellSize;
+            above += (rowHeight(record.control) + 1) * cellSize;
         } else {
             placeOne(record);
             placeChildren(record);
@@ -160,8 +182,26 @@ float rowCells(const Widget* panel) {
     const std::vector<Widget*>& children = recordOf(panel)->children;
     float cells = 0;
     for (std::size_t i = 0; i < children.size(); i = isRow(children[i]) ? rowEnd(children, i) : i + 1)
-        if (isRow(children[i])) cells += recordOf(children[i])->placement.height + 1;
+        if (isRow(children[i])) cells += rowHeight(children[i]) + 1;
     return cells > 0 ? cells - 1 : 0;
+}
+
+int lastScrollOffset(const Panel& panel) {
+    if (!panel.scrolling) return 0;
+    const float below = rowCells(&panel) - panel.innerArea().height / cellSize;
+    return below > 0 ? static_cast<int>(std::ceil(below - 0.001f)) : 0;
+}
+
+void anchorAt(Widget* control, const Rect& rect) {
+    ControlRecord& record = *recordOf(control);
+    const Anchor anchor = record.placement.kind == Placement::anchored ? record.placement.anchor : Anchor::topLeft;
+    const float c = cellSize, w = rect.width, h = rect.height;
+    const ViewPoint corner = viewCorner();
+    const int column = static_cast<int>(anchor) % 3, line = static_cast<int>(anchor) / 3;
+    // The inverse of anchoredRect: the columns and rows from the anchor's edges that put the rectangle where it is.
+    const float x = column == 0 ? rect.left + corner.x : column == 1 ? rect.left + w / 2 : corner.x - w - rect.left;
+    const float y = line == 0 ? corner.y - rect.top : line == 1 ? h / 2 - rect.top : rect.top - h + corner.y;
+    replace(control, {Placement::anchored, false, anchor, x / c, y / c, w / c, h / c});
 }
 
 void anchorTo(Widget* control, Anchor anchor, float x, float y, float width, float height) {

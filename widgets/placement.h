@@ -2,6 +2,9 @@
 // or in its rows. The control must be the panel's child already.
 #pragma once
 
+#include <zvk/view/view.h>
+
+class Panel;
 class Widget;
 
 // The control's placement as fractions of its panel's inner area: the fractions of the overlay square its
@@ -12,3 +15,8 @@ float rowCells(const Widget* panel);
 // The control as its panel's next row, `height` cells high, or (beside) beside the row's control placed before it;
 // `width` cells wide, 0 sharing what the row's others leave.
 void placeInRow(Widget* control, float height, float width, bool beside);
+// The farthest the panel scrolls, in cells: how far its rows reach below its inner area; 0 unless it scrolls.
+int lastScrollOffset(const Panel& panel);
+// The control's placement becomes anchored in cells, by the anchor it had (the top-left corner if it had none), at
+// the rectangle.
+void anchorAt(Widget* control, const Rect& rect);

@@ -5,7 +5,10 @@
 #include <deque>
 #include <vector>
 
+#include <zvk/widgets/panel.h>
+
 #include "input.h"
+#include "panel_view.h"
 
 namespace {
 
@@ -44,8 +47,10 @@ const ControlRecord::Derived& derivedOf(ControlRecord& record) {
         ControlRecord& r = **at;
         const ControlRecord* parent = parentRecord(r);
         const ControlRecord::Derived above = parent ? parent->derived : ControlRecord::Derived{};
-        r.derived = {registry.stamp, *r.position && !r.hidden && above.shown, !r.disabled && above.enabled,
-                     !top || r.control == top || (parent && above.inTopModal)};
+        Panel* panel = parent ? static_cast<Panel*>(parent->control) : nullptr;  // only a panel has children
+        r.derived = {registry.stamp, *r.position && !r.hidden && above.shown && !(panel && panel->collapsed),
+                     !r.disabled && above.enabled, !top || r.control == top || (parent && above.inTopModal),
+                     panel && panel->scrolling ? panel : above.scroller};
     }
     return record.derived;
 }
@@ -156,10 +161,17 @@ bool reachable(const Widget* widget) {
     return derived.shown && derived.enabled && derived.inTopModal;
 }
 
+Panel* scrollingPanelOf(const Widget* widget) {
+    ControlRecord* record = recordOf(widget);
+    return record ? derivedOf(*record).scroller : nullptr;
+}
+
+bool hits(const Widget& widget, ViewPoint p) { return widget.contains(p) && shownThroughPanels(&widget, p); }
+
 Widget* controlAtView(ViewPoint p) {
     Widget* found = nullptr;
     forEachShownControl([p, &found](Widget& widget) {
-        if (reachable(&widget) && widget.contains(p)) found = &widget;
+        if (reachable(&widget) && hits(widget, p)) found = &widget;
     });
     return found;
 }
@@ -168,6 +180,6 @@ Widget* controlAt(int px, int py) { return controlAtView(pixelToView(px, py)); }
 
 bool controlShownAt(ViewPoint p) {
     bool covered = false;
-    forEachShownControl([p, &covered](Widget& widget) { covered |= widget.contains(p); });
+    forEachShownControl([p, &covered](Widget& widget) { covered |= hits(widget, p); });
     return covered;
 }

@@ -129,4 +129,6 @@ bool TextView::drawsThroughBatch() const { return isExactly(*this); }
 
 bool TextView::takesKeys() const { return true; }
 
+bool TextView::takesWheel() const { return true; }
+
 float TextView::naturalHeight() const { return 3; }

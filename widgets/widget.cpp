@@ -34,6 +34,8 @@ float Widget::naturalHeight() const { return 3; }  // a box around one row
 void Widget::draw() { drawFrame(); }
 bool Widget::drawsThroughBatch() const { return false; }
 bool Widget::takesKeys() const { return true; }
+
+bool Widget::takesWheel() const { return false; }
 bool Widget::takesTyping() const { return false; }
 bool Widget::takesEveryKey() const { return false; }
 void Widget::onFocusLost() {}

@@ -40,6 +40,10 @@ ZVK_INTERNAL bool reachable(const Widget* widget);
 // The shown modal panel on top, or null.
 Widget* activeModal();
 
+// The scrolling panel the control lies in nearest, or null; found with what the registry derives from the tree.
+Panel* scrollingPanelOf(const Widget* widget);
+// Whether the control's rectangle holds the point where the scrolling panels it lies in show it.
+bool hits(const Widget& widget, ViewPoint p);
 // The topmost control that input may reach whose rectangle contains the view point, or null.
 Widget* controlAtView(ViewPoint p);
 // Whether a shown control, one that input may not reach (disabled, or under a modal panel) included, covers the point.
@@ -54,6 +58,9 @@ unsigned treeStamp();
 // Makes the control the panel's last child: it moves, with its own children, after the panel's tree in drawing
 // order. Throws "Invalid argument" for a null control or a panel that lies inside the control.
 void linkChild(Widget* child, Panel* panel);
+// A press on the control: the movable panel it lies in (it lies in no other) goes above the other controls but the
+// shown modal panels, with everything inside it.
+void raiseWindowOf(Widget* pressed);
 // Moves the control and everything inside it to the end of the drawing order, keeping their order.
 void moveTreeToEnd(Widget* root);
 // A removed control is no child of a panel, no modal panel, and no longer remembered as having had the focus.

@@ -20,6 +20,7 @@ public:
     void onMouse(int button, int state, float x, float y) override;
     void onSpecialKey(int key, int x, int y) override;
     void onWheel(int lines) override;  // a notch down the next option, up the one before
+    bool takesWheel() const override;
     void draw() override;
     bool drawsThroughBatch() const override;
     float naturalHeight() const override;  // 3: the box around its row

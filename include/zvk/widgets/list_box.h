@@ -30,6 +30,7 @@ public:
     float naturalHeight() const override;  // 5: the caption and one row of the list
     bool takesKeys() const override;
     void onWheel(int lines) override;  // scrolls like the arrow cells
+    bool takesWheel() const override;
     void update() override;            // flips the blink phase
     void onInputRules() override;      // a list still at its start has the selection the rules start with
 

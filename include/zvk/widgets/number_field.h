@@ -31,6 +31,7 @@ public:
     void onSpecialKey(int key, int x, int y) override;
     void onKey(unsigned char key, int x, int y) override;
     void onWheel(int lines) override;  // a notch up a step up, down a step down
+    bool takesWheel() const override;
     void onFocusLost() override;
     int nextChangeIn() const override;  // while typing shows under the modern rules: the caret's next blink
     void draw() override;

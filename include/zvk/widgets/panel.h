@@ -1,6 +1,6 @@
 // A panel: a box with a caption that holds controls, placed inside it, shown, hidden and deleted with it; a modal
 // panel alone takes input while it is shown. A panel owns its children: deleting it deletes them, and deleting a
-// child takes it out of its panel.
+// child takes it out of its panel. It may scroll its rows, fold to its caption's row, move and resize.
 #pragma once
 
 #include <string>
@@ -41,9 +41,45 @@ public:
     // one empty row.
     Rect innerArea() const;
 
+    // Rows and children below the inner area are reached by scrolling (the wheel, the scroll bar in the right
+    // margin and, under the modern rules, Tab), and what lies outside the inner area is neither drawn nor hit.
+    // Turning it off scrolls back to the top, hence a setter.
+    void setScrolling(bool on);
+    // Scrolls the inner area down by whole cells, kept within [0, the cells its rows reach below it].
+    void setScrollOffset(int cells);
+    // Folds the panel to its caption's row (its children hidden, the rows below it in its panel moved up) or unfolds it.
+    void setCollapsed(bool folded);
+
+    bool scrolling = false;   // whether it scrolls (setScrolling)
+    int scrollOffset = 0;     // the cells it is scrolled down by (setScrollOffset)
+    bool collapsed = false;   // folded to its caption's row (setCollapsed)
+    bool collapsible = false; // a press on its caption's row, or Enter or Space while it has the focus, folds and unfolds it
+    bool movable = false;     // dragging its caption's row moves it within the window; a press on it raises it
+    bool resizable = false;   // dragging its bottom-right corner cell resizes it, down to its caption and one row
+    // Only a panel that lies in no other panel moves, resizes and rises; a move or resize anchors it in cells by the
+    // anchor it had (the top-left corner if none), so it keeps its place across the window's resizes.
+
+    void onMouse(int button, int state, float x, float y) override;
+    void onDrag(float x, float y) override;
+    void onKey(unsigned char key, int x, int y) override;
+    void onWheel(int lines) override;
     void draw() override;
     bool drawsThroughBatch() const override;
-    float naturalHeight() const override;  // its caption, an empty row, its rows (one at least) and the bottom margin
+    bool takesKeys() const override;   // while collapsible
+    bool takesWheel() const override;  // while scrolling
+    // Its caption, an empty row, its rows (one at least) and the bottom margin; folded, its caption's row alone (3).
+    float naturalHeight() const override;
+
+private:
+    // What a press on the panel holds until its release.
+    struct Hold {
+        enum Kind { none, move, resize, thumb } kind = none;
+        float x = 0, y = 0;    // where the press was
+        Rect start;            // the panel's rectangle then, open
+        int offset = 0;        // its scroll offset then
+        bool moved = false;    // whether the drag moved it
+    } hold;
+    float openHeight = 0;      // its height before it folded
 };
 
 // While a modal panel is shown, only the controls inside it get the mouse and the keys: presses elsewhere reach no

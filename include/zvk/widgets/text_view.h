@@ -32,6 +32,7 @@ public:
     float naturalHeight() const override;  // 3: one line of text
     bool takesKeys() const override;
     void onWheel(int lines) override;  // scrolls like the arrow cells
+    bool takesWheel() const override;
     void update() override;            // keeps scrollLines to what the text can honour
 
     // Wrapped lines skipped at the top: at most while a full line remains below them, or under the modern rules

@@ -60,6 +60,9 @@ public:
     // Whether the control takes keys (true unless it only shows something): under the modern input rules only such
     // a control takes the focus.
     virtual bool takesKeys() const;
+    // Whether the control scrolls by the wheel itself: a wheel notch over one that does not goes to the nearest
+    // scrolling panel it lies in. False by default.
+    virtual bool takesWheel() const;
     // Whether the keys typed while the control has the focus are its text (a text input).
     virtual bool takesTyping() const;
     // Whether every key goes to the control while it has the focus, Tab included (a key binder waiting for a key).
