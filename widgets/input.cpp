@@ -11,6 +11,7 @@
 
 #include "input.h"
 #include "input_rules.h"
+#include "top_layer.h"
 #include "widget_registry.h"
 
 namespace {
@@ -140,6 +141,21 @@ InputOutcome specialKey(const InputEvent& e) {
     return {focused != nullptr, true};
 }
 
+// The layers over the controls see the event first; the release of a press one of them took, and the motion with
+// that button held, reach nothing either, though the layer is gone.
+bool takenByLayers(const InputEvent& e) {
+    const unsigned button = 1u << (e.button & 31);
+    const bool release = e.kind == InputEvent::Kind::button && e.state == GLUT_UP;
+    if (release && (input.layerButtons & button)) {
+        input.layerButtons &= ~button;
+        return true;
+    }
+    if (e.kind == InputEvent::Kind::drag && input.layerButtons) return true;
+    if (!layersTake(e)) return false;
+    if (e.kind == InputEvent::Kind::button && e.state == GLUT_DOWN) input.layerButtons |= button;
+    return true;
+}
+
 // The event being routed, for the lifetime of the scope; a control's callback may route another one inside it.
 class Routing {
 public:
@@ -157,6 +173,7 @@ private:
 InputOutcome routeInput(const InputEvent& e) {
     const Routing routing(e);
     requestRedraw();  // whether or not a control takes it, what it does shows in the next frame
+    if (takenByLayers(e)) return {true, true};
     switch (e.kind) {
     case InputEvent::Kind::button: return {rules().pressGoesToTopmost ? pressTopmost(e) : pressAll(e), true};
     case InputEvent::Kind::wheel: return {wheel(e), true};
@@ -220,6 +237,7 @@ void dropUnusable() {
     if (input.focus && !focusable(input.focus)) input.focus = nextFocusable(input.focus);
     if (!reachable(input.hovered)) input.hovered = nullptr;
     if (!reachable(input.captured)) input.captured = nullptr;
+    layersDropUnusable();
 }
 
 void focusIfNone(Widget* widget) {
@@ -247,6 +265,7 @@ void rulesSwitched(bool changed) {
             if (widget) widget->onInputRules();
     input.claim = nullptr;
     input.captured = nullptr;
+    input.layerButtons = 0;
     if (!input.focus || !focusable(input.focus)) input.focus = nextFocusable(input.focus);
 }
 
@@ -264,7 +283,8 @@ void setFocus(Widget* widget) {
 
 int millisecondsToChange() {
     const Widget* focused = focusedControl();
-    return usable(focused) ? focused->nextChangeIn() : -1;
+    const int own = usable(focused) ? focused->nextChangeIn() : -1, layers = layersChangeIn();
+    return own < 0 || (layers >= 0 && layers < own) ? layers : own;
 }
 
 bool keysGoToTextInput() {
