@@ -44,9 +44,10 @@ public:
     void dropUnusable() override {
         if (!reachable(over)) over = nullptr;
     }
+    // While the pointer rests: when the rest ends and the tooltip shows.
     int nextChangeIn() const override {
-        if (!restingText()) return -1;
-        return static_cast<int>(std::max(0LL, tooltipRestMilliseconds - (clockMilliseconds() - since)));
+        const long long left = tooltipRestMilliseconds - (clockMilliseconds() - since);
+        return restingText() && left > 0 ? static_cast<int>(left) : -1;
     }
 
 private:
