@@ -1,6 +1,6 @@
 // The input unit: it alone holds the focus, the highlight, the capture and the event being routed, and it alone
-// applies the input rules to them: Tab and Shift+Tab, presses to every control under the pointer or to the topmost
-// one, the claim of a new control, hover.
+// applies the input rules to them: what lies over the controls first, Tab and Shift+Tab, presses to every control
+// under the pointer or to the topmost one, the claim of a new control, hover.
 #include <zvk/widgets/input.h>
 
 #include <GL/glut.h>
