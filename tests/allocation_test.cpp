@@ -13,6 +13,7 @@
 #include <zvk/overlay/cell_path.h>
 #include <zvk/widgets/anchor.h>
 #include <zvk/widgets/button.h>
+#include <zvk/widgets/drop_down.h>
 #include <zvk/widgets/key_binder.h>
 #include <zvk/widgets/list_box.h>
 #include <zvk/widgets/number_field.h>
@@ -20,6 +21,7 @@
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/slider.h>
 #include <zvk/widgets/text_input.h>
+#include <zvk/widgets/tooltip.h>
 
 #include "find_control.h"
 #include "gl_window.h"
@@ -27,6 +29,8 @@
 #include "demo/menu.h"
 #include "demo/scene.h"
 #include "frame/callbacks.h"
+#include "widgets/clock.h"
+#include "widgets/tooltip.h"
 #include "widgets/widget_registry.h"
 
 namespace {
@@ -221,6 +225,54 @@ TEST(Allocation, SteadyStateFramesOfANumberFieldAndAKeyBinderAllocateNothing) {
     }
     EXPECT_EQ(volume.value, 7.5) << "the keys and the wheel reached the field";
     EXPECT_EQ(jump.key, 'k');
+}
+
+// One frame with a drop-down's list open over the controls and a tooltip shown, after input that the list takes:
+// the highlight moved by the keys and by motion over its rows, the list scrolled by the wheel.
+void popupFrame() {
+    routeSpecial(GLUT_KEY_DOWN, 0, 0);
+    routeMouse(wheelDownButton, GLUT_DOWN, 300, 200);
+    routeMouse(wheelDownButton, GLUT_UP, 300, 200);
+    routePassiveMotion(300, 200);
+    routeSpecial(GLUT_KEY_UP, 0, 0);
+    routeMouse(wheelUpButton, GLUT_DOWN, 300, 200);
+    routeMouse(wheelUpButton, GLUT_UP, 300, 200);
+    displayFrame();
+}
+
+long long clockNow = 0;  // the toolkit's clock in the test below
+long long testClock() { return clockNow; }
+
+TEST(Allocation, SteadyFramesWithADropDownOpenAndATooltipShownAllocateNothing) {
+    // The list from 0.6 down to 0.33 in view units, under the pixel (300, 200); the button below it.
+    DropDown drop(0.1f, 0.1f, 0.6f, 0.1f, "Quality", {"o0", "o1", "o2", "o3", "o4", "o5", "o6", "o7", "o8", "o9"}, nullptr);
+    Button go(0.1f, 0.8f, 0.4f, 0.15f, "Go", nullptr);
+    setTooltip(&go, "Start the game");
+    setClock(testClock);
+    for (InputRules rules : {InputRules::classic, InputRules::modern}) {
+        setInputRules(rules);
+        for (CellPath path : {perCharacterCells, batchedCells}) {
+            cellPath = path;
+            drop.setOpen(false);
+            clockNow = 0;
+            routePassiveMotion(280, 510);  // onto the button, resting there a second
+            clockNow = 1000;
+            drop.setOpen(true);
+            long frameAllocations = 0;
+            {
+                const StdoutRedirect quiet(StdoutRedirect::discard);  // the echo of every text costs nothing
+                allocationsDuring(12, popupFrame);  // warm-up: the list's every state, the texts' first frames
+                frameAllocations = allocationsDuring(50, popupFrame);
+            }
+            EXPECT_EQ(frameAllocations, 0) << (path == batchedCells ? "batched" : "per character")
+                                           << (rules == InputRules::modern ? ", modern rules" : ", classic rules");
+            EXPECT_TRUE(drop.open);
+            EXPECT_EQ(tooltipShown(), &go);
+        }
+    }
+    setClock(nullptr);
+    setInputRules(InputRules::classic);
+    cellPath = batchedCells;
 }
 
 }  // namespace

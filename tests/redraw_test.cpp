@@ -12,6 +12,7 @@
 #include <zvk/widgets/checkbox.h>
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/text_input.h>
+#include <zvk/widgets/tooltip.h>
 
 #include "gl_window.h"
 #include "toolkit_test.h"
@@ -113,6 +114,20 @@ TEST_F(Redraw, ATimerHookThatAsksForFramesAnimatesAndOneThatDoesNotDrawsNothing)
     timerHook = nullptr;
     settle();
     EXPECT_EQ(idleFramesDuring(milliseconds(600)), 0);
+}
+
+// The rest over a control with a tooltip ends with no event: the frame that shows the tooltip comes all the same.
+TEST_F(Redraw, APointerRestingOverAControlWithATooltipDrawsTheFrameThatShowsIt) {
+    Button button(0.1f, 0.1f, 0.3f, 0.2f, "Go", nullptr);  // pixels 160 to 340 across, 60 to 180 down
+    setTooltip(&button, "Start");
+    setFocus(nullptr);
+    afterCallback();
+    settle();
+    const int before = swapCount();
+    routePassiveMotion(250, 120);
+    afterCallback();
+    ASSERT_TRUE(pumpUntil([before] { return swapCount() > before; })) << "the motion's own frame";
+    EXPECT_EQ(idleFramesDuring(milliseconds(1200)), 1) << "the tooltip's frame, then none";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A control's own state in one record: its place in the drawing order, the panel it lies in and its children,
-// whether it is hidden, disabled or modal, its style and its placement.
+// whether it is hidden, disabled or modal, its style, its placement and its tooltip.
 #pragma once
 
 #include <zvk/widgets/anchor.h>
@@ -7,6 +7,7 @@
 #include <zvk/widgets/widget.h>
 
 #include <list>
+#include <string>
 #include <vector>
 
 class Panel;
@@ -45,6 +46,7 @@ struct ControlRecord {
     bool ownStyle = false;          // whether `style` is its own rather than the overlay's
     Style style;
     Placement placement;
+    std::string tooltip;            // shown when the pointer rests over it; empty: none
     unsigned mark = 0;              // scratch: set on a tree of controls being found or moved
 
     // What follows from the panels it lies in, computed when asked and kept until the tree changes.

@@ -1,5 +1,5 @@
 // The controls over the scene: each shown control's update, then their drawing in one overlay pass, in drawing
-// order, each starting from its colour.
+// order, each starting from its colour, and the layers over them.
 #include <zvk/overlay/drawing.h>
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/style.h>
@@ -10,6 +10,7 @@
 #include "drawing_pass.h"
 #include "input.h"
 #include "panel_view.h"
+#include "top_layer.h"
 #include "widget_registry.h"
 
 namespace {
@@ -62,6 +63,14 @@ void drawControls() {
             drawing = nullptr;
         });
     });
+    // What lies over every control comes last, its strings its control's.
+    for (const TopLayer* layer = layerAbove(nullptr); layer; layer = layerAbove(layer)) {
+        pass.drawControl(layer->colour(), true, nullptr, [layer] {
+            drawing = layer->owner();
+            layer->draw();
+            drawing = nullptr;
+        });
+    }
 }
 
 const Widget* controlBeingDrawn() { return drawing; }

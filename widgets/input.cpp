@@ -1,6 +1,6 @@
 // The input unit: it alone holds the focus, the highlight, the capture and the event being routed, and it alone
-// applies the input rules to them: Tab and Shift+Tab, presses to every control under the pointer or to the topmost
-// one, the claim of a new control, hover.
+// applies the input rules to them: what lies over the controls first, Tab and Shift+Tab, presses to every control
+// under the pointer or to the topmost one, the claim of a new control, hover.
 #include <zvk/widgets/input.h>
 
 #include <GL/glut.h>
@@ -12,6 +12,7 @@
 #include "input.h"
 #include "input_rules.h"
 #include "panel_view.h"
+#include "top_layer.h"
 #include "widget_registry.h"
 
 namespace {
@@ -175,6 +176,21 @@ InputOutcome specialKey(const InputEvent& e) {
     return {focused != nullptr, !everyKey};
 }
 
+// The layers over the controls see the event first; the release of a press one of them took, and the motion with
+// that button held, reach nothing either, though the layer is gone.
+bool takenByLayers(const InputEvent& e) {
+    const unsigned button = 1u << (e.button & 31);
+    const bool release = e.kind == InputEvent::Kind::button && e.state == GLUT_UP;
+    if (release && (input.layerButtons & button)) {
+        input.layerButtons &= ~button;
+        return true;
+    }
+    if (e.kind == InputEvent::Kind::drag && input.layerButtons) return true;
+    if (!layersTake(e)) return false;
+    if (e.kind == InputEvent::Kind::button && e.state == GLUT_DOWN) input.layerButtons |= button;
+    return true;
+}
+
 // The event being routed, for the lifetime of the scope; a control's callback may route another one inside it.
 class Routing {
 public:
@@ -192,6 +208,7 @@ private:
 InputOutcome routeInput(const InputEvent& e) {
     const Routing routing(e);
     requestRedraw();  // whether or not a control takes it, what it does shows in the next frame
+    if (takenByLayers(e)) return {true, true};
     switch (e.kind) {
     case InputEvent::Kind::button:
         pressAway(e);
@@ -257,6 +274,7 @@ void dropUnusable() {
     if (input.focus && !focusable(input.focus)) focusOn(nextFocusable(input.focus));
     if (!reachable(input.hovered)) input.hovered = nullptr;
     if (!reachable(input.captured)) input.captured = nullptr;
+    layersDropUnusable();
 }
 
 void focusIfNone(Widget* widget) {
@@ -285,6 +303,7 @@ void rulesSwitched(bool changed) {
             if (widget) widget->onInputRules();
     input.claim = nullptr;
     input.captured = nullptr;
+    input.layerButtons = 0;
     if (!input.focus || !focusable(input.focus)) focusOn(nextFocusable(input.focus));
 }
 
@@ -302,7 +321,8 @@ void setFocus(Widget* widget) {
 
 int millisecondsToChange() {
     const Widget* focused = focusedControl();
-    return usable(focused) ? focused->nextChangeIn() : -1;
+    const int own = usable(focused) ? focused->nextChangeIn() : -1, layers = layersChangeIn();
+    return own < 0 || (layers >= 0 && layers < own) ? layers : own;
 }
 
 bool keysGoToTextInput() {

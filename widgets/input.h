@@ -34,6 +34,7 @@ struct InputState {
     Widget* hovered = nullptr;             // drawn highlighted; null until motion or Tab sets it
     Widget* captured = nullptr;            // modern rules: the control a press went to, until that button's release
     int captureButton = 0;                 // the button that pressed it
+    unsigned layerButtons = 0;             // a bit for each button whose press a layer over the controls took
     // Whether Tab's press came before its release. freeglut on X11 turns a Tab pressed with Shift (ISO_Left_Tab) into
     // no event, so a Tab release without its press is a Shift+Tab; on Windows the press comes, with Shift held.
     bool tabPressed = false;

@@ -16,6 +16,7 @@
 #include "widgets/button.h"
 #include "widgets/checkbox.h"
 #include "widgets/choice.h"
+#include "widgets/drop_down.h"
 #include "widgets/icons.h"
 #include "widgets/input.h"
 #include "widgets/key_binder.h"
@@ -29,4 +30,5 @@
 #include "widgets/style.h"
 #include "widgets/text_input.h"
 #include "widgets/text_view.h"
+#include "widgets/tooltip.h"
 #include "widgets/widget.h"

@@ -35,8 +35,8 @@ ZVK_API Widget* controlAt(int px, int py);
 // Whether keys go into a text input: the focused control is a shown control that takes typing.
 ZVK_API bool keysGoToTextInput();
 
-// Milliseconds until the focused control changes by itself (a text field's caret blinks), or -1 if none will; under
-// on-demand drawing the frame draws again then.
+// Milliseconds until the focused control changes by itself (a text field's caret blinks) or a tooltip shows, or -1
+// if nothing will; under on-demand drawing the frame draws again then.
 ZVK_API int millisecondsToChange();
 
 // Each shown control's update, then their drawing over whatever the scene left, in drawing order, in one overlay
