@@ -1,5 +1,5 @@
 // The placements inside panels (anchor.h has the one by the window's edges): by fractions of the panel's inner area,
-// or in its rows. The control must be the panel's child already.
+// or in its rows; and a page of tabs over their page area. The control must be the panel's or the tabs' child already.
 #pragma once
 
 class Widget;
@@ -12,3 +12,5 @@ float rowCells(const Widget* panel);
 // The control as its panel's next row, `height` cells high, or (beside) beside the row's control placed before it;
 // `width` cells wide, 0 sharing what the row's others leave.
 void placeInRow(Widget* control, float height, float width, bool beside);
+// The panel as a page of the tabs it is a child of: over their page area.
+void placeAsPage(Widget* page);
