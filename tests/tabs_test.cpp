@@ -1,5 +1,5 @@
 // The tabs: a press on a tab or Left and Right show one page at a time and report it, only that page's controls are
-// hit and reached by Tab, the pages follow the tabs and die with them, and the tab row shows the page's tab inverted.
+// hit and reached by Tab (a focus on a page hidden goes to the tab row), the pages follow the tabs and die with them, and the tab row shows the page's tab inverted.
 #include <gtest/gtest.h>
 
 #include <GL/glut.h>
@@ -118,6 +118,9 @@ TEST_F(TabsTest, OnlyTheShownPagesControlsAreHitAndTabNeverReachesAHiddenPage) {
                 reachedItsButton |= parentOf(focused) == tabs.page(shown);
             }
             EXPECT_TRUE(reachedItsButton) << "page " << shown;
+            setFocus(recordOf(tabs.page(shown))->children.front());
+            tabs.setSelected((shown + 1) % 3);
+            EXPECT_EQ(focusedControl(), &tabs) << "the focus on a page hidden goes to the tab row";
         }
     }
 }

@@ -79,8 +79,8 @@ Tabs::Tabs(float x, float y, float width, float height, std::vector<std::string>
         auto* page = new Panel(0, 0, 0, 0, caption);
         linkChild(page, this);
         placeAsPage(page);
+        if (&caption != &this->captions.front()) setShown(page, false);  // the first page alone shows
     }
-    setSelected(0);
 }
 
 Tabs::~Tabs() { deleteChildren(this); }
@@ -91,13 +91,14 @@ Panel* Tabs::page(int i) const {
     return static_cast<Panel*>(pages[static_cast<std::size_t>(i)]);
 }
 
-// The others hidden first, so that a focus they held passes on before the new page shows.
 void Tabs::setSelected(int i) {
     selected = withinPages(*this, i);
     const std::vector<Widget*>& pages = recordOf(this)->children;
-    for (std::size_t k = 0; k < pages.size(); ++k)
-        if (static_cast<int>(k) != selected) setShown(pages[k], false);
-    if (static_cast<std::size_t>(selected) < pages.size()) setShown(pages[static_cast<std::size_t>(selected)], true);
+    Widget* const shown = static_cast<std::size_t>(selected) < pages.size() ? pages[static_cast<std::size_t>(selected)] : nullptr;
+    // The focus on a page about to be hidden goes to the tab row, rather than on past the tabs.
+    const Widget* focused = focusedControl();
+    if (focused != this && isWithin(focused, this) && !isWithin(focused, shown)) setFocus(this);
+    for (Widget* page : pages) setShown(page, page == shown);
     requestRedraw();
 }
 
