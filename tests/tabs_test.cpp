@@ -102,6 +102,7 @@ TEST_F(TabsTest, APressOnATabOrLeftAndRightShowOnePageAndReportEachChangeUnderEi
 }
 
 TEST_F(TabsTest, OnlyTheShownPagesControlsAreHitAndTabNeverReachesAHiddenPage) {
+    Button after(0.8f, 0.9f, 0.1f, 0.1f, "After", nullptr);  // where a focus passing on past the tabs would land
     for (InputRules rules : {InputRules::classic, InputRules::modern}) {
         setInputRules(rules);
         for (int shown : {0, 2, 1}) {
