@@ -18,8 +18,10 @@
 #include <zvk/widgets/list_box.h>
 #include <zvk/widgets/number_field.h>
 #include <zvk/widgets/panel.h>
+#include <zvk/widgets/radio_group.h>
 #include <zvk/widgets/registry.h>
 #include <zvk/widgets/slider.h>
+#include <zvk/widgets/tabs.h>
 #include <zvk/widgets/text_input.h>
 #include <zvk/widgets/tooltip.h>
 
@@ -273,6 +275,61 @@ TEST(Allocation, SteadyFramesWithADropDownOpenAndATooltipShownAllocateNothing) {
     setClock(nullptr);
     setInputRules(InputRules::classic);
     cellPath = batchedCells;
+}
+
+// The tabs and the radio group, left of the menu: each frame shows the second page by a press on its tab and the first
+// again by Left, and chooses the second option by a press on its row and the first again by Up.
+struct Choosers {
+    Tabs* tabs;
+    RadioGroup* group;
+    int changes = 0;  // the callbacks' count
+} choosers{};
+
+void pressAt(float x, float y) {
+    const int px = 400 + static_cast<int>(300 * x), py = 300 - static_cast<int>(300 * y);
+    routeMouse(GLUT_LEFT_BUTTON, GLUT_DOWN, px, py);
+    routeMouse(GLUT_LEFT_BUTTON, GLUT_UP, px, py);
+}
+
+void frameChoosing() {
+    const float c = cellSize;
+    Tabs& tabs = *choosers.tabs;
+    RadioGroup& group = *choosers.group;
+    pressAt(tabs.left + 4.5f * c, tabs.top - 1.5f * c);  // on " B " of " A  B "
+    setFocus(&tabs);
+    routeSpecial(GLUT_KEY_LEFT, 0, 0);
+    pressAt(group.left + 4 * c, group.top - 3.5f * c);  // on the second option's row
+    setFocus(&group);
+    routeSpecial(GLUT_KEY_UP, 0, 0);
+    displayFrame();
+}
+
+TEST(Allocation, SteadyStateFramesOfTabsAndARadioGroupAllocateNothingOnEitherPathUnderEitherRules) {
+    const auto changed = [](int) { ++choosers.changes; };
+    choosers.tabs = new Tabs(0, 0, 0, 0, {"A", "B"}, changed);
+    anchorTo(choosers.tabs, Anchor::topLeft, 0, 0, 12, 20);
+    choosers.tabs->page(0)->addRow(new RadioGroup(0, 0, 0, 0, "On A", {"1", "2"}, changed));
+    choosers.tabs->page(1)->addRow(new RadioGroup(0, 0, 0, 0, "On B", {"3", "4"}, changed));
+    choosers.group = new RadioGroup(0, 0, 0, 0, "Mode", {"Easy", "Hard"}, changed);
+    anchorTo(choosers.group, Anchor::topLeft, 0, 21, 12, 5);
+    for (InputRules rules : {InputRules::classic, InputRules::modern}) {
+        setInputRules(rules);
+        for (CellPath path : {perCharacterCells, batchedCells}) {
+            cellPath = path;
+            long counted = 0;
+            {
+                const StdoutRedirect quiet(StdoutRedirect::discard);
+                allocationsDuring(12, frameChoosing);
+                choosers.changes = 0;
+                counted = allocationsDuring(100, frameChoosing);
+            }
+            EXPECT_EQ(counted, 0) << (path == batchedCells ? "batched" : "per character")
+                                                                << (rules == InputRules::modern ? ", modern rules" : ", classic rules");
+            EXPECT_EQ(choosers.changes, 400) << "every press and key changed the page or the option";
+        }
+    }
+    delete choosers.tabs;
+    delete choosers.group;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ struct Placement {
         anchored,  // by the window's edges, in cells
         fraction,  // by fractions of its panel's inner area
         row,       // in its panel's rows, `height` cells high, `width` cells wide (0: a share of what is left)
+        page,      // a page of tabs: over their page area
     } kind = square;
     bool beside = false;  // a row's control beside the one before it rather than a row of its own
     Anchor anchor = Anchor::topLeft;

@@ -1,4 +1,4 @@
-// The arrow, marker and check box icons, drawn from rows as they look on screen.
+// The arrow, marker, check box and radio mark icons, drawn from rows as they look on screen.
 #include <zvk/widgets/icons.h>
 
 #include <cstddef>
@@ -96,6 +96,28 @@ constexpr Icon boxChecked = iconFromRows({
     "########",
 });
 
+constexpr Icon radioOff = iconFromRows({
+    "..####..",
+    ".#....#.",
+    "#......#",
+    "#......#",
+    "#......#",
+    "#......#",
+    ".#....#.",
+    "..####..",
+});
+
+constexpr Icon radioOn = iconFromRows({
+    "..####..",
+    ".#....#.",
+    "#..##..#",
+    "#.####.#",
+    "#.####.#",
+    "#..##..#",
+    ".#....#.",
+    "..####..",
+});
+
 }  // namespace
 
 const Icon& upArrowImage = upArrow;
@@ -105,3 +127,5 @@ const Icon& leftArrowImage = leftArrow;
 const Icon& rightArrowImage = rightArrow;
 const Icon& uncheckedImage = boxUnchecked;
 const Icon& checkedImage = boxChecked;
+const Icon& radioOffImage = radioOff;
+const Icon& radioOnImage = radioOn;

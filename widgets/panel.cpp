@@ -17,11 +17,7 @@
 Panel::Panel(float x, float y, float width, float height, const std::string& caption)
     : Label(x, y, width, height, caption) {}
 
-Panel::~Panel() {
-    recordOf(this)->closing = true;
-    const std::vector<Widget*>& children = recordOf(this)->children;
-    while (!children.empty()) delete children.front();
-}
+Panel::~Panel() { deleteChildren(this); }
 
 void Panel::add(Widget* control) {
     linkChild(control, this);

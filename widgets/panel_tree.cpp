@@ -1,5 +1,6 @@
-// The panels' trees and the modal panels: who lies inside whom, the drawing order that puts each panel's children
-// after it in the order of adding, a pressed movable panel raised, and the modal panel on top, which alone takes input.
+// The panels' trees (tabs' pages among them) and the modal panels: who lies inside whom, the drawing order that puts
+// each panel's children after it in the order of adding, a pressed movable panel raised, and the modal panel on top,
+// which alone takes input.
 #include <zvk/widgets/panel.h>
 
 #include <algorithm>
@@ -85,16 +86,22 @@ bool raisable(const Widget* panel) {
 
 }  // namespace
 
-void linkChild(Widget* child, Panel* panel) {
-    if (!child || !panel || isWithin(panel, child)) throw "Invalid argument";  // a panel cannot lie inside its own child
+void linkChild(Widget* child, Widget* parent) {
+    if (!child || !parent || isWithin(parent, child)) throw "Invalid argument";  // a parent cannot lie inside its own child
     ControlRecord& record = *recordOf(child);
     unlink(record);
     DrawingOrder tree = takeTree(child);
-    drawingOrder().splice(afterTree(panel), tree);
-    record.parent = panel;
-    recordOf(panel)->children.push_back(child);
+    drawingOrder().splice(afterTree(parent), tree);
+    record.parent = parent;
+    recordOf(parent)->children.push_back(child);
     treeChanged();
     dropUnusable();
+}
+
+void deleteChildren(Widget* parent) {
+    ControlRecord& record = *recordOf(parent);
+    record.closing = true;
+    while (!record.children.empty()) delete record.children.front();
 }
 
 void moveTreeToEnd(Widget* root) {

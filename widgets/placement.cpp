@@ -1,4 +1,5 @@
-// The placements: controls placed by the window's edges, by fractions of a panel's inner area or in its rows,
+// The placements: controls placed by the window's edges, by fractions of a panel's inner area or in its rows, tabs'
+// pages over their page area,
 // applied when a placement is made and again, panels before the controls inside them, whenever the window's size
 // or the text scale changes.
 #include "placement.h"
@@ -6,6 +7,7 @@
 #include <zvk/overlay/drawing.h>
 #include <zvk/widgets/anchor.h>
 #include <zvk/widgets/panel.h>
+#include <zvk/widgets/tabs.h>
 
 #include <algorithm>
 #include <cmath>
@@ -84,6 +86,8 @@ void placeOne(ControlRecord& record) {
     } else if (p.kind == Placement::fraction) {
         const Rect inner = innerAreaOf(record.parent);
         rect = {inner.left + p.x * inner.width, inner.top - p.y * inner.height, p.width * inner.width, p.height * inner.height};
+    } else if (p.kind == Placement::page) {
+        rect = static_cast<const Tabs*>(record.parent)->pageArea();
     }
     const Panel* panel = asPanel(record.control);
     if (panel && panel->collapsed && p.kind != Placement::square) rect.height = foldedCells * cellSize;
@@ -218,3 +222,5 @@ void placeInPanel(Widget* control) {
 void placeInRow(Widget* control, float height, float width, bool beside) {
     replace(control, {Placement::row, beside, Anchor::topLeft, 0, 0, width, height});
 }
+
+void placeAsPage(Widget* page) { replace(page, {Placement::page, false, Anchor::topLeft, 0, 0, 0, 0}); }

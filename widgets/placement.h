@@ -1,5 +1,5 @@
 // The placements inside panels (anchor.h has the one by the window's edges): by fractions of the panel's inner area,
-// or in its rows. The control must be the panel's child already.
+// or in its rows; and a page of tabs over their page area. The control must be the panel's or the tabs' child already.
 #pragma once
 
 #include <zvk/view/view.h>
@@ -20,3 +20,5 @@ int lastScrollOffset(const Panel& panel);
 // The control's placement becomes anchored in cells, by the anchor it had (the top-left corner if it had none), at
 // the rectangle.
 void anchorAt(Widget* control, const Rect& rect);
+// The panel as a page of the tabs it is a child of: over their page area.
+void placeAsPage(Widget* page);

@@ -11,8 +11,6 @@
 #include "../zvk_internal.h"
 #include "control_record.h"
 
-class Panel;
-
 // Gives the control a record at the end of the drawing order, before the shown modal panels, which stay on top.
 void registerWidget(Widget* widget);
 // Takes a control out, at any moment: routing and drawing never reach it again.
@@ -55,9 +53,11 @@ void treeChanged();
 // Changes with every change of the tree.
 unsigned treeStamp();
 
-// Makes the control the panel's last child: it moves, with its own children, after the panel's tree in drawing
-// order. Throws "Invalid argument" for a null control or a panel that lies inside the control.
-void linkChild(Widget* child, Panel* panel);
+// Makes the control the last child of the parent (a panel, or tabs' page): it moves, with its own children, after the
+// parent's tree in drawing order. Throws "Invalid argument" for a null control or a parent that lies inside the control.
+void linkChild(Widget* child, Widget* parent);
+// Deletes the control's children, which it owns, first to last, none of them placed again meanwhile.
+void deleteChildren(Widget* parent);
 // A press on the control: the movable panel it lies in (it lies in no other) goes above the other controls but the
 // shown modal panels, with everything inside it.
 void raiseWindowOf(Widget* pressed);

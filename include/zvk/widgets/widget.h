@@ -15,12 +15,12 @@ struct ControlRecord;
 // of every text it is given.
 //
 // How a program reads and sets a control: its state is a public field named for what it holds (Label::caption,
-// Slider::value, ProgressBar::value, Checkbox::checked, Choice::index, ListBox::items and selected,
-// TextView::scrollLines and follow, TextInput::text and length), which it reads at any time. A field the control
-// keeps within bounds is set through setX, which keeps it there (setValue, setIndex, setItems, setText); any other
-// field is assigned. Where nothing is chosen, the field holds a named constant of its own type
-// (ListBox::noSelection). A control holds its texts as std::strings; TextInput::textString() reads the field's
-// buffer as one. A bad argument throws the C string "Invalid argument".
+// Slider::value, ProgressBar::value, Checkbox::checked, Choice::index, RadioGroup::index, Tabs::selected,
+// ListBox::items and selected, TextView::scrollLines and follow, TextInput::text and length), which it reads at any
+// time. A field the control keeps within bounds is set through setX, which keeps it there (setValue, setIndex,
+// setSelected, setItems, setText); any other field is assigned. Where nothing is chosen, the field holds a named
+// constant of its own type (ListBox::noSelection). A control holds its texts as std::strings;
+// TextInput::textString() reads the field's buffer as one. A bad argument throws the C string "Invalid argument".
 
 // The rectangle (left, top, width, height) is the control's own: input and drawing read it. A control anchored
 // (anchor.h) or placed in a panel (panel.h) has it set by its placement whenever the placement, its panel or the
