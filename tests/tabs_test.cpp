@@ -152,6 +152,12 @@ TEST_F(TabsTest, ThePagesFollowTheTabsAnchoredInAPanelAndAcrossResizes) {
     panel->addRow(inPanel);
     EXPECT_FLOAT_EQ(inPanel->height, (4 + 4 + 3) * cellSize) << "a row as high as the tabs need";
     EXPECT_FLOAT_EQ(inPanel->page(1)->top, panel->innerArea().top - 4 * cellSize);
+    panel->setScrolling(true);
+    for (int row = 0; row < 30; ++row) panel->addRow(new Button(0, 0, 0, 0, "Row", nullptr));
+    panel->setScrollOffset(3);
+    EXPECT_FLOAT_EQ(inPanel->page(1)->top, panel->innerArea().top - 1 * cellSize) << "the pages scroll with the tabs";
+    EXPECT_EQ(inPanel->selected, 0) << "the tabs' own state untouched by their panel's placing";
+    EXPECT_EQ(inPanel->captions, (std::vector<std::string>{"One", "Two"}));
     delete panel;
 }
 

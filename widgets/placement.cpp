@@ -131,9 +131,9 @@ std::size_t placeRowAt(const ControlRecord& panel, std::size_t first, float abov
 void placeChildren(const ControlRecord& panel) {
     const std::vector<Widget*>& children = panel.children;
     if (children.empty()) return;
-    // A panel that grew, or lost rows, may scroll less far now.
-    Panel& scrolled = *static_cast<Panel*>(panel.control);
-    scrolled.scrollOffset = std::min(scrolled.scrollOffset, lastScrollOffset(scrolled));
+    // A panel that grew, or lost rows, may scroll less far now (tabs, whose children are pages, do not scroll).
+    if (Panel* scrolled = asPanel(panel.control))
+        scrolled->scrollOffset = std::min(scrolled->scrollOffset, lastScrollOffset(*scrolled));
     float above = 0;
     for (std::size_t i = 0; i < children.size();) {
         ControlRecord& record = *recordOf(children[i]);

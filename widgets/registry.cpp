@@ -47,7 +47,7 @@ const ControlRecord::Derived& derivedOf(ControlRecord& record) {
         ControlRecord& r = **at;
         const ControlRecord* parent = parentRecord(r);
         const ControlRecord::Derived above = parent ? parent->derived : ControlRecord::Derived{};
-        Panel* panel = parent ? static_cast<Panel*>(parent->control) : nullptr;  // only a panel has children
+        Panel* panel = parent ? dynamic_cast<Panel*>(parent->control) : nullptr;  // a panel, or tabs of pages
         r.derived = {registry.stamp, *r.position && !r.hidden && above.shown && !(panel && panel->collapsed),
                      !r.disabled && above.enabled, !top || r.control == top || (parent && above.inTopModal),
                      panel && panel->scrolling ? panel : above.scroller};
