@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 seconds=${FUZZ_SECONDS:-30}
 dir=build-fuzz
-targets=(draw_text menu convert)
+targets=(draw_text menu convert screens)
 
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
       -DZVK_SANITIZE=ON -DZVK_FUZZ=ON -DZVK_WERROR=ON >/dev/null

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the project twice, as shipped and with AddressSanitizer and UndefinedBehaviorSanitizer, and runs
-# every test in both builds; fuzzes drawText and the demo menu for a bounded time; then the Windows leg under Wine.
+# every test in both builds; fuzzes drawText, the demo menu, an options screen and the text conversions for a bounded
+# time; then the Windows leg under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
