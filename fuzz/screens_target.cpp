@@ -162,7 +162,7 @@ void setModes(InputReader& in) {
     Panel* panel = control<Panel>(options);
     if (!panel) return;
     panel->setScrolling(bits & 1);
-    panel->collapsible = bits & 2;
+    panel->setCollapsible(bits & 2);
     panel->movable = bits & 4;
     panel->resizable = bits & 8;
 }

@@ -93,10 +93,24 @@ void frameAfterInput() {
     displayFrame();
 }
 
-long frameAllocations(int frames) {
+// The allocations of `frames` steady frames after `warmUp` of them (the texts' and the driver's first frames).
+long steadyAllocations(int warmUp, int frames, const std::function<void()>& frame) {
     const StdoutRedirect quiet(StdoutRedirect::discard);  // the echo of every text costs nothing
-    allocationsDuring(12, frameAfterInput);  // warm-up: the focus twice round, the driver's first frames
-    return allocationsDuring(frames, frameAfterInput);
+    allocationsDuring(warmUp, frame);
+    return allocationsDuring(frames, frame);
+}
+
+// Runs the check under both input rules on both cell paths, told where it runs for its messages.
+void underEveryRuleAndPath(const std::function<void(const char* where)>& check) {
+    for (InputRules rules : {InputRules::classic, InputRules::modern}) {
+        setInputRules(rules);
+        for (CellPath path : {perCharacterCells, batchedCells}) {
+            cellPath = path;
+            const bool modern = rules == InputRules::modern;
+            check(path == batchedCells ? (modern ? "batched, modern rules" : "batched, classic rules")
+                                       : (modern ? "per character, modern rules" : "per character, classic rules"));
+        }
+    }
 }
 
 TEST(Allocation, SteadyStateFramesOfTheMenuAllocateNothingOnEitherPathUnderEitherRules) {
@@ -114,7 +128,8 @@ TEST(Allocation, SteadyStateFramesOfTheMenuAllocateNothingOnEitherPathUnderEithe
         setInputRules(rules);
         for (CellPath path : {perCharacterCells, batchedCells}) {
             cellPath = path;
-            EXPECT_EQ(frameAllocations(100), 0) << (path == batchedCells ? "batched" : "per character")
+            // warm-up: the focus twice round, the driver's first frames
+            EXPECT_EQ(steadyAllocations(12, 100, frameAfterInput), 0) << (path == batchedCells ? "batched" : "per character")
                                                 << (rules == InputRules::modern ? ", modern rules" : ", classic rules");
         }
         if (rules == InputRules::classic) {
@@ -166,7 +181,8 @@ TEST(Allocation, SteadyStateFramesOfAPanelThatScrollsMovesResizesAndFoldsAllocat
     auto* panel = new Panel(0, 0, 0, 0, "Options");
     anchorTo(panel, Anchor::topLeft, 2, 2, 40, 30);
     panel->setScrolling(true);
-    panel->movable = panel->resizable = panel->collapsible = true;
+    panel->movable = panel->resizable = true;
+    panel->setCollapsible(true);
     auto* nested = new Panel(0, 0, 0, 0, "Nested");
     panel->addRow(nested, 12);
     nested->setScrolling(true);
@@ -179,20 +195,7 @@ TEST(Allocation, SteadyStateFramesOfAPanelThatScrollsMovesResizesAndFoldsAllocat
     EXPECT_FLOAT_EQ(panel->left, -4.0f / 3 + 4 * cellSize) << "the steps' caption's row is where they press";
     routeMotion(pixelX(10), pixelY(3));
     routeMouse(GLUT_LEFT_BUTTON, GLUT_UP, pixelX(10), pixelY(3));
-    for (InputRules rules : {InputRules::classic, InputRules::modern}) {
-        setInputRules(rules);
-        for (CellPath path : {perCharacterCells, batchedCells}) {
-            cellPath = path;
-            long counted = 0;
-            {
-                const StdoutRedirect quiet(StdoutRedirect::discard);
-                allocationsDuring(4, frameAfterPanelInput);
-                counted = allocationsDuring(50, frameAfterPanelInput);
-            }
-            EXPECT_EQ(counted, 0) << (path == batchedCells ? "batched" : "per character")
-                                  << (rules == InputRules::modern ? ", modern rules" : ", classic rules");
-        }
-    }
+    underEveryRuleAndPath([](const char* where) { EXPECT_EQ(steadyAllocations(4, 50, frameAfterPanelInput), 0) << where; });
     EXPECT_FLOAT_EQ(panel->left, -4.0f / 3 + 2 * cellSize) << "moved and back";
     EXPECT_FALSE(panel->collapsed) << "folded and unfolded";
     delete panel;
@@ -215,16 +218,7 @@ TEST(Allocation, SteadyStateFramesOfANumberFieldAndAKeyBinderAllocateNothing) {
         routeKeyboard('k', 0, 0);
         displayFrame();
     };
-    for (InputRules rules : {InputRules::classic, InputRules::modern}) {
-        setInputRules(rules);
-        for (CellPath path : {perCharacterCells, batchedCells}) {
-            cellPath = path;
-            const StdoutRedirect quiet(StdoutRedirect::discard);
-            allocationsDuring(12, frame);
-            EXPECT_EQ(allocationsDuring(40, frame), 0) << (path == batchedCells ? "batched" : "per character")
-                                                        << (rules == InputRules::modern ? ", modern rules" : ", classic rules");
-        }
-    }
+    underEveryRuleAndPath([&frame](const char* where) { EXPECT_EQ(steadyAllocations(12, 40, frame), 0) << where; });
     EXPECT_EQ(volume.value, 7.5) << "the keys and the wheel reached the field";
     EXPECT_EQ(jump.key, 'k');
 }
@@ -251,27 +245,17 @@ TEST(Allocation, SteadyFramesWithADropDownOpenAndATooltipShownAllocateNothing) {
     Button go(0.1f, 0.8f, 0.4f, 0.15f, "Go", nullptr);
     setTooltip(&go, "Start the game");
     setClock(testClock);
-    for (InputRules rules : {InputRules::classic, InputRules::modern}) {
-        setInputRules(rules);
-        for (CellPath path : {perCharacterCells, batchedCells}) {
-            cellPath = path;
-            drop.setOpen(false);
-            clockNow = 0;
-            routePassiveMotion(280, 510);  // onto the button, resting there a second
-            clockNow = 1000;
-            drop.setOpen(true);
-            long frameAllocations = 0;
-            {
-                const StdoutRedirect quiet(StdoutRedirect::discard);  // the echo of every text costs nothing
-                allocationsDuring(12, popupFrame);  // warm-up: the list's every state, the texts' first frames
-                frameAllocations = allocationsDuring(50, popupFrame);
-            }
-            EXPECT_EQ(frameAllocations, 0) << (path == batchedCells ? "batched" : "per character")
-                                           << (rules == InputRules::modern ? ", modern rules" : ", classic rules");
-            EXPECT_TRUE(drop.open);
-            EXPECT_EQ(tooltipShown(), &go);
-        }
-    }
+    underEveryRuleAndPath([&drop, &go](const char* where) {
+        drop.setOpen(false);
+        clockNow = 0;
+        routePassiveMotion(280, 510);  // onto the button, resting there a second
+        clockNow = 1000;
+        drop.setOpen(true);
+        // warm-up: the list's every state, the texts' first frames
+        EXPECT_EQ(steadyAllocations(12, 50, popupFrame), 0) << where;
+        EXPECT_TRUE(drop.open);
+        EXPECT_EQ(tooltipShown(), &go);
+    });
     setClock(nullptr);
     setInputRules(InputRules::classic);
     cellPath = batchedCells;
@@ -312,22 +296,11 @@ TEST(Allocation, SteadyStateFramesOfTabsAndARadioGroupAllocateNothingOnEitherPat
     choosers.tabs->page(1)->addRow(new RadioGroup(0, 0, 0, 0, "On B", {"3", "4"}, changed));
     choosers.group = new RadioGroup(0, 0, 0, 0, "Mode", {"Easy", "Hard"}, changed);
     anchorTo(choosers.group, Anchor::topLeft, 0, 21, 12, 5);
-    for (InputRules rules : {InputRules::classic, InputRules::modern}) {
-        setInputRules(rules);
-        for (CellPath path : {perCharacterCells, batchedCells}) {
-            cellPath = path;
-            long counted = 0;
-            {
-                const StdoutRedirect quiet(StdoutRedirect::discard);
-                allocationsDuring(12, frameChoosing);
-                choosers.changes = 0;
-                counted = allocationsDuring(100, frameChoosing);
-            }
-            EXPECT_EQ(counted, 0) << (path == batchedCells ? "batched" : "per character")
-                                                                << (rules == InputRules::modern ? ", modern rules" : ", classic rules");
-            EXPECT_EQ(choosers.changes, 400) << "every press and key changed the page or the option";
-        }
-    }
+    underEveryRuleAndPath([](const char* where) {
+        choosers.changes = 0;
+        EXPECT_EQ(steadyAllocations(12, 100, frameChoosing), 0) << where;
+        EXPECT_EQ(choosers.changes, 4 * 112) << "every press and key changed the page or the option";
+    });
     delete choosers.tabs;
     delete choosers.group;
 }

@@ -6,11 +6,12 @@
 
 #include <zvk/zvk.h>
 
+#include "rules_from_environment.h"
+
 int main(int argc, char** argv) {
     initFrame("ZVK controls", &argc, argv);
     echoEnabled = false;
-    const char* rules = std::getenv("ZVK_RULES");
-    if (rules && std::strcmp(rules, "modern") == 0) setInputRules(InputRules::modern);
+    setRulesFromEnvironment();
     new NumberField(0.1f, 0.1f, 0.8f, 0.0625f, "Volume", 0, 10, 0.5, [](double value) {
         std::printf("Value: %.2f\n", value);
         std::fflush(stdout);

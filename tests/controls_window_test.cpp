@@ -9,7 +9,7 @@
 
 namespace {
 
-const Program controlsProgram{CONTROLS_PATH, "ZVK controls"};
+const Program controlsProgram{PROGRAM_PATH, "ZVK controls"};
 
 // At 800x600 the square is 600 pixels from x 100, and a cell 8 pixels: the field's row from y 60, its right arrow
 // a cell in from x 640, the value's five cells ("10.00") a cell before it, the binder's row from y 180.

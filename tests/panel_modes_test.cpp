@@ -206,7 +206,7 @@ TEST_F(PanelModesTest, AFoldedPanelShowsItsCaptionsRowAloneAndTheRowsBelowItMove
         auto* settings = new Panel(0, 0, 0, 0, "Settings");
         anchorTo(settings, Anchor::topLeft, 2, 2, 30, 40);
         auto* video = new Panel(0, 0, 0, 0, "Video");
-        video->collapsible = true;
+        video->setCollapsible(true);
         video->addRow(new Button(0, 0, 0, 0, "Vsync", [this] { log.push_back("Vsync"); }));
         settings->addRow(video);
         auto* below = new Button(0, 0, 0, 0, "Below", [this] { log.push_back("Below"); });
@@ -238,6 +238,8 @@ TEST_F(PanelModesTest, AFoldedPanelShowsItsCaptionsRowAloneAndTheRowsBelowItMove
             setFocus(below);
             key('\t');
             EXPECT_EQ(focusedControl(), video) << "a collapsible panel takes the focus; its folded child does not";
+            video->setCollapsible(false);
+            EXPECT_EQ(focusedControl(), below) << "no longer collapsible, it takes no keys and the focus moves on";
         }
         delete settings;
     }
@@ -299,7 +301,7 @@ TEST_F(PanelModesTest, APressRaisesAMovablePanelAboveTheOtherPanelsAndAMovableFo
         Panel* back = panelOfButtons(1, 2, 2, 20, 10);
         Panel* front = panelOfButtons(1, 6, 4, 20, 10);
         back->movable = true;
-        back->collapsible = true;
+        back->setCollapsible(true);
         press(cellOf(*buttons[0], 1, 1));  // back's button, where front does not cover it
         EXPECT_EQ(drawingOrder().back(), buttons[0]) << nameOf(rules) << ": back's tree drawn last";
         EXPECT_EQ(under(cellOf(*front, 3, 0)), back) << nameOf(rules) << ": and hit first where they overlap";

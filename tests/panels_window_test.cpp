@@ -8,14 +8,14 @@
 
 namespace {
 
-const Program panelsProgram{PANELS_PATH, "Panels"};
+const Program panelsProgram{PROGRAM_PATH, "Panels"};
 
 // The middle of the cell `column` cells from the window's left edge and `row` cells from its top (8 pixels a cell).
 int px(int column) { return 8 * column + 4; }
 
 class PanelsWindow : public testing::Test {
 protected:
-    explicit PanelsWindow(const char* rules = "classic") : driver(800, 600, {std::string("PANELS_RULES=") + rules}, panelsProgram) {}
+    explicit PanelsWindow(const char* rules = "classic") : driver(800, 600, {std::string("ZVK_RULES=") + rules}, panelsProgram) {}
 
     // A press and release at the cell, then whether the program reported the button's name.
     bool clickReports(int column, int row, const std::string& name) {

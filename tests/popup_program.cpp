@@ -1,10 +1,12 @@
 // A screen of a drop-down over a button and another button with a tooltip, for the real-window test: each control's
-// callback writes a line on standard output; POPUP_RULES=modern puts the modern input rules in force.
+// callback writes a line on standard output; ZVK_RULES=modern puts the modern input rules in force.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include <zvk/zvk.h>
+
+#include "rules_from_environment.h"
 
 namespace {
 
@@ -18,8 +20,7 @@ void say(const char* line) {
 int main(int argc, char** argv) {
     initFrame("Popups", &argc, argv);
     echoEnabled = false;
-    const char* rules = std::getenv("POPUP_RULES");
-    if (rules && std::strcmp(rules, "modern") == 0) setInputRules(InputRules::modern);
+    setRulesFromEnvironment();
     static constexpr auto caption = cp1251("Качество");
     new DropDown(0.1f, 0.1f, 0.6f, 0.1f, caption.c_str(), {"Low", "Medium", "High", "Ultra"}, [](int i) {
         const char* lines[] = {"chose 0", "chose 1", "chose 2", "chose 3"};

@@ -10,7 +10,7 @@
 namespace {
 
 const float c = static_cast<float>(16.0 / 600);  // one cell at 800x600
-const Program popupProgram{POPUP_PROGRAM, "Popups"};
+const Program popupProgram{PROGRAM_PATH, "Popups"};
 
 // The drop-down spans (-0.8, 0.8) to (0.4, 0.6); its open list's rows start a cell in from its bottom-left corner.
 const float rowsLeft = -0.8f + c, rowsTop = 0.6f - c;
@@ -25,7 +25,7 @@ bool optionShows(const Image& image, char first) { return image.cell(0.4f - 9 * 
 
 class PopupWindow : public testing::TestWithParam<const char*> {
 protected:
-    DemoDriver driver{800, 600, {std::string("POPUP_RULES=") + GetParam()}, popupProgram};
+    DemoDriver driver{800, 600, {std::string("ZVK_RULES=") + GetParam()}, popupProgram};
 
     void open() {
         driver.click(onDrop.x, onDrop.y);

@@ -8,7 +8,7 @@
 
 namespace {
 
-const Program tabsProgram{TABS_SCREEN_PATH, "ZVK tabs"};
+const Program tabsProgram{PROGRAM_PATH, "ZVK tabs"};
 
 // The screen in window pixels at 800x600 (rows counted from the bottom, as cells are read): the tabs one cell in
 // from the top-left corner, their row of " Video  Audio  Keys " on the second cell row a cell in; the pages four
@@ -36,7 +36,7 @@ std::string pressesByTabAndSpace(DemoDriver& screen) {
 class TabsWindowTest : public testing::TestWithParam<const char*> {};
 
 TEST_P(TabsWindowTest, TabReachesOnlyTheShownPageAndAClickOnATabShowsAnother) {
-    DemoDriver screen(800, 600, {std::string("ZVK_TABS_RULES=") + GetParam()}, tabsProgram);
+    DemoDriver screen(800, 600, {std::string("ZVK_RULES=") + GetParam()}, tabsProgram);
     Image image = screen.waitForScreen([](const Image& s) { return s.cellRows(8, pageCaptionBottom) == glyphRows('V'); });
     EXPECT_EQ(image.cellRows(tabCellLeft(1), tabRowBottom), inverted(glyphRows('V'))) << "the first page's tab";
     EXPECT_EQ(image.cellRows(tabCellLeft(15), tabRowBottom), glyphRows('K'));

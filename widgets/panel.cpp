@@ -70,6 +70,12 @@ void Panel::setCollapsed(bool folded) {
     dropUnusable();
 }
 
+void Panel::setCollapsible(bool on) {
+    collapsible = on;
+    dropUnusable();
+    requestRedraw();
+}
+
 void Panel::draw() {
     drawFrame();
     Label::draw();

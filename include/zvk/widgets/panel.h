@@ -49,11 +49,14 @@ public:
     void setScrollOffset(int cells);
     // Folds the panel to its caption's row (its children hidden, the rows below it in its panel moved up) or unfolds it.
     void setCollapsed(bool folded);
+    // Whether the player folds it: a collapsible panel takes keys, so turning it off moves a focus it had on.
+    void setCollapsible(bool on);
 
     bool scrolling = false;   // whether it scrolls (setScrolling)
     int scrollOffset = 0;     // the cells it is scrolled down by (setScrollOffset)
     bool collapsed = false;   // folded to its caption's row (setCollapsed)
-    bool collapsible = false; // a press on its caption's row, or Enter or Space while it has the focus, folds and unfolds it
+    bool collapsible = false; // a press on its caption's row, or Enter or Space while it has the focus, folds and
+                              // unfolds it (setCollapsible)
     bool movable = false;     // dragging its caption's row moves it within the window; a press on it raises it
     bool resizable = false;   // dragging its bottom-right corner cell resizes it, down to its caption and one row
     // Only a panel that lies in no other panel moves, resizes and rises; a move or resize anchors it in cells by the

@@ -1,5 +1,5 @@
 // A window of panels that a user scrolls, folds and moves, for the real-window test: each button prints its name.
-// PANELS_RULES=modern sets the modern input rules.
+// ZVK_RULES=modern sets the modern input rules.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,6 +11,8 @@
 #include <zvk/widgets/button.h>
 #include <zvk/widgets/panel.h>
 #include <zvk/widgets/registry.h>
+
+#include "rules_from_environment.h"
 
 namespace {
 
@@ -32,8 +34,7 @@ int main(int argc, char** argv) {
     initFrame("Panels", &argc, argv);
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     echoEnabled = false;
-    const char* rules = std::getenv("PANELS_RULES");
-    if (rules && std::strcmp(rules, "modern") == 0) setInputRules(InputRules::modern);
+    setRulesFromEnvironment();
     // Thirty rows of buttons, 119 cells of rows in an inner area of 36.
     Panel* rows = panelAt("Rows", 2, 2, 30, 40);
     rows->setScrolling(true);
@@ -41,7 +42,7 @@ int main(int argc, char** argv) {
     // A folding section over a row.
     Panel* sections = panelAt("Sections", 40, 2, 30, 40);
     auto* video = new Panel(0, 0, 0, 0, "Video");
-    video->collapsible = true;
+    video->setCollapsible(true);
     video->addRow(reporting("Vsync"));
     sections->addRow(video);
     sections->addRow(reporting("Below"));

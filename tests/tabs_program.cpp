@@ -1,11 +1,13 @@
 // A screen of tabs for the real-window test: three pages of two buttons, in the window's top-left corner; each press
 // of a button and each change of page is written on standard output, and "done" for a full stop, so that a test knows
-// the keys before it have all arrived. ZVK_TABS_RULES=modern switches the rules.
+// the keys before it have all arrived. ZVK_RULES=modern switches the rules.
 #include <zvk/zvk.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#include "rules_from_environment.h"
 
 namespace {
 
@@ -19,8 +21,7 @@ void report(const std::string& line) {
 int main(int argc, char** argv) {
     initFrame("ZVK tabs", &argc, argv);
     echoEnabled = false;
-    const char* rules = std::getenv("ZVK_TABS_RULES");
-    if (rules && std::string(rules) == "modern") setInputRules(InputRules::modern);
+    setRulesFromEnvironment();
     auto* tabs = new Tabs(0, 0, 0, 0, {"Video", "Audio", "Keys"}, [](int i) { report("page " + std::to_string(i)); });
     anchorTo(tabs, Anchor::topLeft, 1, 1, 40, 20);
     const char* buttons[3][2] = {{"Fire", "Jump"}, {"Mute", "Loud"}, {"Bind", "Swap"}};
