@@ -15,11 +15,13 @@ struct ControlRecord;
 // of every text it is given.
 //
 // How a program reads and sets a control: its state is a public field named for what it holds (Label::caption,
-// Slider::value, ProgressBar::value, Checkbox::checked, Choice::index, RadioGroup::index, Tabs::selected,
-// ListBox::items and selected, TextView::scrollLines and follow, TextInput::text and length), which it reads at any
-// time. A field the control keeps within bounds is set through setX, which keeps it there (setValue, setIndex,
-// setSelected, setItems, setText); any other field is assigned. Where nothing is chosen, the field holds a named
-// constant of its own type (ListBox::noSelection). A control holds its texts as std::strings;
+// Slider::value, ProgressBar::value, Checkbox::checked, Choice::index, RadioGroup::index, DropDown::index and open,
+// NumberField::value, KeyBinder::key and special, Tabs::selected, Panel::scrollOffset and collapsed, ListBox::items
+// and selected, TextView::scrollLines and follow, TextInput::text and length), which it reads at any time. A field
+// the control keeps within bounds, or whose change has effects, is set through setX, which keeps it there (setValue,
+// setIndex, setOpen, setSelected, setDecimals, setScrollOffset, setCollapsed, setScrolling, setCollapsible, setItems,
+// setText; KeyBinder::bind); any other field is assigned. Where nothing is chosen, the field holds a named constant
+// of its own type (ListBox::noSelection, KeyBinder::noKey). A control holds its texts as std::strings;
 // TextInput::textString() reads the field's buffer as one. A bad argument throws the C string "Invalid argument".
 
 // The rectangle (left, top, width, height) is the control's own: input and drawing read it. A control anchored
