@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::size_t capacity = 4 * 1024;  // corners the batch holds before it is drawn
+constexpr std::size_t capacity = 64 * 1024;  // corners the batch holds before it is drawn: a pass of a thousand controls
 
 struct BatchCorner {
     GLfloat x, y, z;
@@ -97,8 +97,11 @@ void appendPrimitives(GLenum mode, const OverlayVertex* primitiveCorners, int co
 
 class BatchedPlayer {
 public:
-    explicit BatchedPlayer(const PassView& view) : view(view) {}
-    ~BatchedPlayer() { drawBatch(); }
+    explicit BatchedPlayer(const PassView& view) : view(view) {
+        GLint sampleBuffers = 0;
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+        multisampled = sampleBuffers > 0;
+    }
     BatchedPlayer(const BatchedPlayer&) = delete;
     BatchedPlayer& operator=(const BatchedPlayer&) = delete;
 
@@ -141,12 +144,18 @@ public:
         appendPrimitives(GL_QUADS, quad, fillQuad(fill, quad));
     }
 
+    // Multisampled, a line rasterizes as the rectangle a pixel wide around it, so it joins the quads.
     void operator()(const Line& line) {
-        OverlayVertex ends[2];
-        appendPrimitives(GL_LINES, ends, lineEnds(line, ends));
+        OverlayVertex corners[4];
+        if (multisampled) return appendPrimitives(GL_QUADS, corners, lineQuad(line, pixelWidth(), pixelHeight(), corners));
+        appendPrimitives(GL_LINES, corners, lineEnds(line, corners));
     }
 
 private:
+    // A window pixel's width and height in view units at depth -1.
+    float pixelWidth() const { return 2 / (static_cast<float>(view.viewport[2]) * view.projection[0]); }
+    float pixelHeight() const { return 2 / (static_cast<float>(view.viewport[3]) * view.projection[5]); }
+
     // The view-unit point at depth -1 that the pass's projection (no skew, w = 1 there) takes to a window pixel
     // corner; off by far less than the rasterizer's subpixel step, so the quad's edges land on the pixel edges.
     float viewX(int pixel) const {
@@ -202,6 +211,7 @@ private:
     }
 
     const PassView view;
+    bool multisampled;  // the window's samples: lines then draw as quads
 };
 
 }  // namespace
@@ -210,3 +220,5 @@ void playBatched(const DrawCommand* commands, std::size_t commandCount, const Pa
     BatchedPlayer player(view);
     for (std::size_t i = 0; i < commandCount; ++i) std::visit(player, commands[i]);
 }
+
+void drawBatched() { drawBatch(); }
