@@ -257,11 +257,11 @@ TEST_F(Cells, ARunWhoseCellsDoNotLieACellApartIsDrawnCellByCell) {
 }
 
 TEST_F(Cells, MoreQuadsInOneDrawThanTheBatchAndTheCommandListHoldAreAllDrawn) {
-    // 3000 quads in one control's drawing, three times what the batch and the waiting commands hold: small green
-    // ones, then a red one.
+    // 20000 quads in one control's drawing, more than the batch holds and twenty times the waiting commands: small
+    // green ones, then a red one.
     const auto paint = [] {
         const float green[4] = {0, 1, 0, 1}, red[4] = {1, 0, 0, 1};
-        for (int i = 0; i < 2999; ++i) fillArea({-0.71f, 0.01f, 0.02f, 0.02f}, green);
+        for (int i = 0; i < 19999; ++i) fillArea({-0.71f, 0.01f, 0.02f, 0.02f}, green);
         fillArea({0.5f, 0.6f, 0.1f, 0.1f}, red);
     };
     const Painter painter(paint);
