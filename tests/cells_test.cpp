@@ -227,13 +227,14 @@ TEST_F(Cells, ACellWhoseCornerLiesOutsideTheViewVanishesAndOneRunningPastTheEdge
 }
 
 TEST_F(Cells, MoreRunsThanTheAtlasHoldsAndRunsThatChangeFromPassToPassShowTheirOwnGlyphs) {
-    // Each pass 300 texts, more than the atlas keeps runs of, and a line of several runs; each pass other texts, so
-    // the strips of the pass before are given to new runs.
+    // Each pass 2000 texts, more than the atlas keeps runs of, in layers over each other, and a line of several
+    // runs; each pass other texts, so the strips of the pass before are given to new runs.
     for (int pass = 0; pass < 3; ++pass) {
         const auto paint = [pass] {
-            for (int i = 0; i < 300; ++i) {
-                const std::string text = std::to_string(1000 * pass + 7 * i) + "x";
-                const float x = -1.3f + static_cast<float>(i % 12) * 0.22f, y = 0.97f - static_cast<float>(i / 12) * 0.075f;
+            for (int i = 0; i < 2000; ++i) {
+                const std::string text = std::to_string(10000 * pass + 7 * i) + "x";
+                const float x = -1.3f + static_cast<float>(i % 12) * 0.22f + static_cast<float>(i / 300) * 0.013f;
+                const float y = 0.97f - static_cast<float>(i / 12 % 25) * 0.075f - static_cast<float>(i / 300) * 0.009f;
                 drawText(x, y, 8 * cellSize, 0, text.c_str(), static_cast<int>(text.size()));
             }
             const std::string line = "Forty bytes of text, in three runs " + std::to_string(pass) + "....";
