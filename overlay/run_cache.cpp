@@ -42,7 +42,7 @@ std::uint32_t hashOf(const char* bytes, int count) {
 
 // Every strip unused, in the order of use from the first to the last, every bucket empty.
 void resetStrips() {
-    for (int i = 0; i < runStrips; ++i) at(i) = {0, 0, {}, 0, false, -1, i + 1 < runStrips ? i + 1 : -1, i - 1};
+    for (int i = 0; i < runStrips; ++i) at(i) = {0, 0, {}, 0, false, -1, i - 1, i + 1 < runStrips ? i + 1 : -1};
     oldest = 0, newest = runStrips - 1;
     buckets.fill(-1);
     pending = 0;

@@ -1,5 +1,5 @@
 // How many draws a pass makes: its controls' quads, lines and cells in one draw however many they are, split only
-// where a control draws with GL calls of its own.
+// where a control draws with GL calls of its own; and a caption's run of cells one quad however many captions.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -53,6 +53,14 @@ long drawsOfAPass() {
     return drawCalls() - before;
 }
 
+// The vertices one display pass draws, after a pass that gave out the atlas's cells and strips.
+long verticesOfAPass() {
+    displayFrame();
+    const long before = drawnVertices();
+    displayFrame();
+    return drawnVertices() - before;
+}
+
 class DrawCalls : public ToolkitTest {
 protected:
     void SetUp() override { echoEnabled = false; }
@@ -81,6 +89,19 @@ TEST_F(DrawCalls, AControlWithGlCallsOfItsOwnSplitsThePassWhereItDraws) {
     std::vector<std::unique_ptr<Widget>> after;
     for (int i = 100; i < 200; ++i) after.push_back(gridControl(i));
     EXPECT_EQ(drawsOfAPass(), 2);
+}
+
+TEST_F(DrawCalls, EachOfAThousandCaptionsIsOneQuadHoweverLong) {
+    // A thousand labels, each caption its own: twelve letters draw as many corners as two.
+    const auto vertices = [](int letters) {
+        std::vector<std::unique_ptr<Label>> labels;
+        for (int i = 0; i < columns * rows; ++i) {
+            const std::string caption = (std::to_string(1000 + i) + "abcdefghij").substr(0, static_cast<std::size_t>(letters));
+            labels.push_back(std::make_unique<Label>(0.0f, static_cast<float>(i % rows) / rows, 1.0f, 0.02f, caption));
+        }
+        return verticesOfAPass();
+    };
+    EXPECT_EQ(vertices(12), vertices(2));
 }
 
 }  // namespace
