@@ -48,6 +48,9 @@ void drawBatch() {
     uploadNewIcons();
     uploadNewRuns();
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    GLint shading = GL_SMOOTH;
+    glGetIntegerv(GL_SHADE_MODEL, &shading);
+    glShadeModel(GL_FLAT);  // every primitive is of one colour: no colour is interpolated across it
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -61,6 +64,7 @@ void drawBatch() {
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
+    glShadeModel(static_cast<GLenum>(shading));
     glDisable(GL_TEXTURE_2D);
     count = 0;
     stretchCount = 0;
