@@ -112,6 +112,8 @@ TEST_F(Cells, EachPieceOfTheDrawingFacePaintsTheSamePixelsOnBothPaths) {
         {"a black area", [] { drawBlackArea(-0.33f, -0.27f, 0.31f, 0.2f); }},
         {"a translucent filled area", [] { fillArea({-0.3f, 0.2f, 0.61f, 0.43f}, blue); }},
         {"a line", [] { drawLine(-0.9f, -0.52f, 0.9f, -0.52f, red); }},
+        {"a line downward", [] { drawLine(0.43f, 0.71f, 0.43f, -0.66f, red); }},
+        {"a slanting line", [] { drawLine(-0.8f, -0.7f, 0.6f, 0.33f, red); }},
         {"a line of text with a selection across its runs",
          [] { drawTextLine(-1.2f + 0.37f * cellSize / 8, 0.1f, "Forty bytes of text, the middle selected", 3, 36, 9, 30); }},
         {"text in a colour of its own", [] {
