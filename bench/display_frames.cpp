@@ -26,7 +26,8 @@ PassSample timedPass() {
     return {milliseconds(sceneStart - start), milliseconds(sceneEnd - sceneStart),
             milliseconds(pass.swapStart - sceneEnd), milliseconds(pass.swapEnd - pass.swapStart),
             milliseconds(pass.swapEnd - start), static_cast<double>(pass.drawPixelsCalls),
-            static_cast<double>(pass.glyphCells), static_cast<double>(pass.icons), draws};
+            static_cast<double>(pass.glyphCells), static_cast<double>(pass.icons), draws,
+            static_cast<double>(pass.allocations.inside), static_cast<double>(pass.allocations.outside)};
 }
 
 }  // namespace
@@ -39,6 +40,7 @@ void timedScene() {
     glFinish();
     sceneEnd = Clock::now();
     sceneDraws = drawCalls() - drawsBefore;
+    startCountingAllocations();
 }
 
 std::vector<PassSample> measureFrames(CellPath path, int frames) {

@@ -29,6 +29,7 @@ extern "C" void glutSwapBuffers() {
     static const auto real = next<void (*)()>("glutSwapBuffers");
     glFinish();  // the overlay's deferred rendering belongs to the overlay, not to the swap
     pass.swapStart = Clock::now();
+    pass.allocations = stopCountingAllocations();
     real();
     glFinish();
     pass.swapEnd = Clock::now();

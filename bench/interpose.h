@@ -3,6 +3,8 @@
 
 #include <chrono>
 
+#include "allocation_count.h"
+
 using Clock = std::chrono::steady_clock;
 
 struct PassRecord {
@@ -11,6 +13,7 @@ struct PassRecord {
     long icons = 0;                // glDrawPixels calls with GL_UNSIGNED_BYTE data: the controls' icons
     Clock::time_point swapStart;   // after a glFinish, as the swap begins
     Clock::time_point swapEnd;     // after the swap and a glFinish
+    AllocationCount allocations{};  // from the scene's end to the swap's start: the overlay's
 };
 
 // Reset before each pass by the code that measures it.

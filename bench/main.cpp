@@ -356,7 +356,7 @@ void runGrid(char* program, bool twoCores) {
     if (twoCores || !std::getenv("DISPLAY")) server.emplace();
     openWindow(program, std::to_string(gridWidth) + "x" + std::to_string(gridHeight) + "+0+0");
     std::printf("cores (nproc): %d\n", coreCount());
-    printGrid();
+    printGrid(twoCores);
     glutExit();  // before its X server goes
 }
 

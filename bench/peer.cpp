@@ -16,6 +16,7 @@
 #include <cstring>
 #include <exception>
 
+#include "allocation_count.h"
 #include "draw_count.h"
 #include "peer_glyphs.h"
 #include "peer_grid.h"
@@ -76,6 +77,7 @@ void sceneTick() {
 struct Phases {
     double clear, scene, overlay, swap, whole;
     long draws;
+    AllocationCount allocations;
 };
 
 double milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
@@ -96,6 +98,7 @@ Phases displayPass(bool timed) {
     drawScene();
     const auto sceneEnd = phaseEnd(timed);
     const long drawsBefore = drawCalls();
+    startCountingAllocations();
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplGLUT_NewFrame();  // calls ImGui::NewFrame
     if (drawingGrid)
@@ -106,10 +109,11 @@ Phases displayPass(bool timed) {
     ImGui_ImplOpenGL2_RenderDrawData(ImGui::GetDrawData());
     const long draws = drawCalls() - drawsBefore;
     const auto swapStart = phaseEnd(timed);
+    const AllocationCount allocations = stopCountingAllocations();
     glutSwapBuffers();
     const auto swapEnd = phaseEnd(timed);
     return {milliseconds(sceneStart - start), milliseconds(sceneEnd - sceneStart), milliseconds(swapStart - sceneEnd),
-            milliseconds(swapEnd - swapStart), milliseconds(swapEnd - start), draws};
+            milliseconds(swapEnd - swapStart), milliseconds(swapEnd - start), draws, allocations};
 }
 
 void display() { displayPass(false); }
@@ -129,6 +133,7 @@ void openWindow(int* argc, char** argv) {
     glEnable(GL_LIGHTING);
     glEnable(GL_CULL_FACE);
     glEnable(GL_COLOR_MATERIAL);
+    countAllocationsOf(reinterpret_cast<const void*>(&ImGui::NewFrame));  // the program, its ImGui among it
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     setUpPeerMenu();
@@ -151,8 +156,8 @@ void runBlocks(int blocks, int frames) {
             sceneTick();
             const Phases p = displayPass(true);
             if (i >= warmUpFrames)
-                std::printf("%.6f %.6f %.6f %.6f %.6f %ld %ld\n", p.clear, p.scene, p.overlay, p.swap, p.whole, p.draws,
-                            glyphQuads(*ImGui::GetDrawData()));
+                std::printf("%.6f %.6f %.6f %.6f %.6f %ld %ld %ld %ld\n", p.clear, p.scene, p.overlay, p.swap, p.whole,
+                            p.draws, glyphQuads(*ImGui::GetDrawData()), p.allocations.inside, p.allocations.outside);
         }
         std::printf("end\n");
         std::fflush(stdout);

@@ -70,6 +70,8 @@ std::vector<PassSample> PeerProcess::block() {
     awaitPause(pid, errors);
     std::vector<PassSample> samples;
     PassSample s{};
-    while (lines >> s.clear >> s.scene >> s.overlay >> s.swap >> s.whole >> s.draws >> s.cells) samples.push_back(s);
+    while (lines >> s.clear >> s.scene >> s.overlay >> s.swap >> s.whole >> s.draws >> s.cells >> s.allocationsInside >>
+           s.allocationsOutside)
+        samples.push_back(s);
     return samples;
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::size_t capacity = 4 * 1024;  // corners the batch holds before it is drawn
+constexpr std::size_t capacity = 64 * 1024;  // corners the batch holds before it is drawn: a pass of a thousand controls
 
 struct BatchCorner {
     GLfloat x, y, z;
@@ -48,6 +48,9 @@ void drawBatch() {
     uploadNewIcons();
     uploadNewRuns();
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    GLint shading = GL_SMOOTH;
+    glGetIntegerv(GL_SHADE_MODEL, &shading);
+    glShadeModel(GL_FLAT);  // every primitive is of one colour: no colour is interpolated across it
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
@@ -61,6 +64,7 @@ void drawBatch() {
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
+    glShadeModel(static_cast<GLenum>(shading));
     glDisable(GL_TEXTURE_2D);
     count = 0;
     stretchCount = 0;
@@ -97,8 +101,11 @@ void appendPrimitives(GLenum mode, const OverlayVertex* primitiveCorners, int co
 
 class BatchedPlayer {
 public:
-    explicit BatchedPlayer(const PassView& view) : view(view) {}
-    ~BatchedPlayer() { drawBatch(); }
+    explicit BatchedPlayer(const PassView& view) : view(view) {
+        GLint sampleBuffers = 0;
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+        multisampled = sampleBuffers > 0;
+    }
     BatchedPlayer(const BatchedPlayer&) = delete;
     BatchedPlayer& operator=(const BatchedPlayer&) = delete;
 
@@ -141,12 +148,18 @@ public:
         appendPrimitives(GL_QUADS, quad, fillQuad(fill, quad));
     }
 
+    // Multisampled, a line rasterizes as the rectangle a pixel wide around it, so it joins the quads.
     void operator()(const Line& line) {
-        OverlayVertex ends[2];
-        appendPrimitives(GL_LINES, ends, lineEnds(line, ends));
+        OverlayVertex corners[4];
+        if (multisampled) return appendPrimitives(GL_QUADS, corners, lineQuad(line, pixelWidth(), pixelHeight(), corners));
+        appendPrimitives(GL_LINES, corners, lineEnds(line, corners));
     }
 
 private:
+    // A window pixel's width and height in view units at depth -1.
+    float pixelWidth() const { return 2 / (static_cast<float>(view.viewport[2]) * view.projection[0]); }
+    float pixelHeight() const { return 2 / (static_cast<float>(view.viewport[3]) * view.projection[5]); }
+
     // The view-unit point at depth -1 that the pass's projection (no skew, w = 1 there) takes to a window pixel
     // corner; off by far less than the rasterizer's subpixel step, so the quad's edges land on the pixel edges.
     float viewX(int pixel) const {
@@ -202,6 +215,7 @@ private:
     }
 
     const PassView view;
+    bool multisampled;  // the window's samples: lines then draw as quads
 };
 
 }  // namespace
@@ -210,3 +224,5 @@ void playBatched(const DrawCommand* commands, std::size_t commandCount, const Pa
     BatchedPlayer player(view);
     for (std::size_t i = 0; i < commandCount; ++i) std::visit(player, commands[i]);
 }
+
+void drawBatched() { drawBatch(); }

@@ -9,8 +9,12 @@
 #include "commands.h"
 #include "raster_pixel.h"
 
-// Draws the count commands in order under the overlay pass's state (overlay_state.h), with the pixels that the
-// reference player draws there, and leaves that state as it found it. The cells of a run that lie side by side are
-// one quad over a run strip of the atlas, a box's face is left out under its black area (whose opaque black would
-// replace every sample there), and an icon that the atlas has no room for is drawn the reference way in its turn.
+// Adds the count commands, in order, to the batch that drawBatched draws under the overlay pass's state
+// (overlay_state.h), with the pixels that the reference player draws there; a full batch is drawn at once. The
+// cells of a run that lie side by side are one quad over a run strip of the atlas, a box's face is left out under
+// its black area (whose opaque black would replace every sample there), and an icon that the atlas has no room for
+// is drawn the reference way in its turn.
 void playBatched(const DrawCommand* commands, std::size_t count, const PassView& view);
+
+// Draws what the batch holds, in one draw a kind of primitive, and leaves the overlay's state as it found it.
+void drawBatched();

@@ -4,6 +4,7 @@
 #include <zvk/overlay/drawing.h>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -51,4 +52,17 @@ int lineEnds(const Line& line, OverlayVertex* corners) {
     corners[0] = {line.x0, line.y0, -1, c[0], c[1], c[2], c[3]};
     corners[1] = {line.x1, line.y1, -1, c[0], c[1], c[2], c[3]};
     return 2;
+}
+
+int lineQuad(const Line& line, float pixelWidth, float pixelHeight, OverlayVertex* corners) {
+    const float dx = (line.x1 - line.x0) / pixelWidth, dy = (line.y1 - line.y0) / pixelHeight;  // in pixels
+    const float length = std::hypot(dx, dy);
+    if (!(length > 0)) return 0;
+    const float ox = -dy / length * 0.5f * pixelWidth, oy = dx / length * 0.5f * pixelHeight;  // half a pixel left of it
+    const Colour& c = line.colour;
+    int n = 0;
+    for (auto [x, y] : {std::pair{line.x0 - ox, line.y0 - oy}, std::pair{line.x1 - ox, line.y1 - oy},
+                        std::pair{line.x1 + ox, line.y1 + oy}, std::pair{line.x0 + ox, line.y0 + oy}})
+        corners[n++] = {x, y, -1, c[0], c[1], c[2], c[3]};
+    return n;
 }

@@ -23,3 +23,7 @@ int fillQuad(const Fill& fill, OverlayVertex* corners);
 
 // The line's two ends at depth -1. Returns the corners written.
 int lineEnds(const Line& line, OverlayVertex* corners);
+
+// The quad a pixel wide centred on the line, ends square, at depth -1, counter-clockwise on screen, for a pixel
+// `pixelWidth` by `pixelHeight` view units: what a multisampled line covers; none for a line of no length.
+int lineQuad(const Line& line, float pixelWidth, float pixelHeight, OverlayVertex* corners);

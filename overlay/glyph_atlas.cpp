@@ -12,8 +12,8 @@ namespace {
 
 constexpr int cellsPerRow = 16;  // the cell area's
 constexpr int stripsPerRow = (atlasWidth - 8 * cellsPerRow) / (8 * runLength);
-constexpr int cellAreaHeight = 256;
-static_assert(runStrips == stripsPerRow * cellAreaHeight / 8, "the strips fill the atlas right of the cell area");
+constexpr int cellAreaHeight = 256;  // the glyphs and the icons; the inverted glyphs below them
+static_assert(runStrips == stripsPerRow * atlasHeight / 8, "the strips fill the atlas right of the cell area");
 constexpr int glyphCells = 256;
 constexpr int iconCells = cellsPerRow * cellAreaHeight / 8 - glyphCells - 1;
 constexpr int whiteCell = glyphCells + iconCells;  // the last cell
@@ -26,15 +26,15 @@ int iconsUploaded = 0;                                // icon cells whose texels
 constexpr Colour white = {1, 1, 1, 1};                // the inverted glyphs' tint
 
 // Writes an 8x8 luminance image (floats for a glyph, bytes for an icon), or a strip of them side by side, into the
-// bound atlas: GL's unpacking turns each value v into the opaque texel (v, v, v, 1), through the pixel transfer in
-// force.
+// bound atlas: GL's unpacking turns each value v into the texel v, through the pixel transfer in force, which
+// sampling gives as (v, v, v, 1).
 void upload(AtlasCell cell, GLenum type, const void* image, int width = 8) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, cell.column, cell.row, width, 8, GL_LUMINANCE, type, image);
 }
 
 AtlasCell cellAt(int index) { return {index % cellsPerRow * 8, index / cellsPerRow * 8}; }
 
-AtlasCell invertedCellAt(int byte) { return {8 * cellsPerRow + byte % cellsPerRow * 8, cellAreaHeight + byte / cellsPerRow * 8}; }
+AtlasCell invertedCellAt(int byte) { return {byte % cellsPerRow * 8, cellAreaHeight + byte / cellsPerRow * 8}; }
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void buildGlyphAtlas() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlasWidth, atlasHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE8, atlasWidth, atlasHeight, 0, GL_LUMINANCE, GL_UNSIGNED_BYTE, nullptr);
     uploadChangedGlyphs();
     std::array<GLubyte, 64> lit;
     lit.fill(255);

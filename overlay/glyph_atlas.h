@@ -12,16 +12,16 @@ struct AtlasCell {
     int row;
 };
 
-// The cell area's 16 columns of cells (16 rows of glyphs by byte value, then 16 rows of icon cells, the last one
-// white), then 7 columns of run strips, 32 rows of each; below them, the inverted glyphs by byte value, 16 a row.
+// The cell area's 16 columns of cells (16 rows of glyphs by byte value, 16 rows of icon cells, the last one
+// white, then 16 rows of the inverted glyphs by byte value); right of it, 7 columns of run strips, 256 rows of them.
 constexpr int atlasWidth = 1024;
-constexpr int atlasHeight = 512;
+constexpr int atlasHeight = 2048;
 
-constexpr int runStrips = 7 * 32;  // each shows runLength glyph cells side by side
+constexpr int runStrips = 7 * 256;  // each shows runLength glyph cells side by side
 
 // Builds the texture from the glyph table, which must be built; needs the GL context. A second call changes nothing.
-// Every cell holds opaque texels, white where its image is lit (for an inverted glyph, where it is not) and black
-// elsewhere: GL makes them from the very luminance images that the reference path draws.
+// Every cell holds luminance texels (opaque when sampled), white where its image is lit (for an inverted glyph,
+// where it is not) and black elsewhere: GL makes them from the very luminance images that the reference path draws.
 void buildGlyphAtlas();
 
 // The atlas texture; 0 before the build.

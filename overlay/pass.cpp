@@ -85,6 +85,7 @@ void submit(const DrawCommand& command) {
 
 void flushOverlay() {
     if (count > 0) play();
+    drawBatched();
 }
 
 const PassView* openPassView() { return pass.mode == Mode::closed ? nullptr : &pass.view; }

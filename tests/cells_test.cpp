@@ -112,6 +112,8 @@ TEST_F(Cells, EachPieceOfTheDrawingFacePaintsTheSamePixelsOnBothPaths) {
         {"a black area", [] { drawBlackArea(-0.33f, -0.27f, 0.31f, 0.2f); }},
         {"a translucent filled area", [] { fillArea({-0.3f, 0.2f, 0.61f, 0.43f}, blue); }},
         {"a line", [] { drawLine(-0.9f, -0.52f, 0.9f, -0.52f, red); }},
+        {"a line downward", [] { drawLine(0.43f, 0.71f, 0.43f, -0.66f, red); }},
+        {"a slanting line", [] { drawLine(-0.8f, -0.7f, 0.6f, 0.33f, red); }},
         {"a line of text with a selection across its runs",
          [] { drawTextLine(-1.2f + 0.37f * cellSize / 8, 0.1f, "Forty bytes of text, the middle selected", 3, 36, 9, 30); }},
         {"text in a colour of its own", [] {
@@ -227,13 +229,14 @@ TEST_F(Cells, ACellWhoseCornerLiesOutsideTheViewVanishesAndOneRunningPastTheEdge
 }
 
 TEST_F(Cells, MoreRunsThanTheAtlasHoldsAndRunsThatChangeFromPassToPassShowTheirOwnGlyphs) {
-    // Each pass 300 texts, more than the atlas keeps runs of, and a line of several runs; each pass other texts, so
-    // the strips of the pass before are given to new runs.
+    // Each pass 2000 texts, more than the atlas keeps runs of, in layers over each other, and a line of several
+    // runs; each pass other texts, so the strips of the pass before are given to new runs.
     for (int pass = 0; pass < 3; ++pass) {
         const auto paint = [pass] {
-            for (int i = 0; i < 300; ++i) {
-                const std::string text = std::to_string(1000 * pass + 7 * i) + "x";
-                const float x = -1.3f + static_cast<float>(i % 12) * 0.22f, y = 0.97f - static_cast<float>(i / 12) * 0.075f;
+            for (int i = 0; i < 2000; ++i) {
+                const std::string text = std::to_string(10000 * pass + 7 * i) + "x";
+                const float x = -1.3f + static_cast<float>(i % 12) * 0.22f + static_cast<float>(i / 300) * 0.013f;
+                const float y = 0.97f - static_cast<float>(i / 12 % 25) * 0.075f - static_cast<float>(i / 300) * 0.009f;
                 drawText(x, y, 8 * cellSize, 0, text.c_str(), static_cast<int>(text.size()));
             }
             const std::string line = "Forty bytes of text, in three runs " + std::to_string(pass) + "....";
@@ -257,11 +260,11 @@ TEST_F(Cells, ARunWhoseCellsDoNotLieACellApartIsDrawnCellByCell) {
 }
 
 TEST_F(Cells, MoreQuadsInOneDrawThanTheBatchAndTheCommandListHoldAreAllDrawn) {
-    // 3000 quads in one control's drawing, three times what the batch and the waiting commands hold: small green
-    // ones, then a red one.
+    // 20000 quads in one control's drawing, more than the batch holds and twenty times the waiting commands: small
+    // green ones, then a red one.
     const auto paint = [] {
         const float green[4] = {0, 1, 0, 1}, red[4] = {1, 0, 0, 1};
-        for (int i = 0; i < 2999; ++i) fillArea({-0.71f, 0.01f, 0.02f, 0.02f}, green);
+        for (int i = 0; i < 19999; ++i) fillArea({-0.71f, 0.01f, 0.02f, 0.02f}, green);
         fillArea({0.5f, 0.6f, 0.1f, 0.1f}, red);
     };
     const Painter painter(paint);

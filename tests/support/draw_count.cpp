@@ -9,7 +9,8 @@
 
 namespace {
 
-std::atomic<long> calls{0};  // both functions' calls since the start
+std::atomic<long> calls{0};     // both functions' calls since the start
+std::atomic<long> vertices{0};  // the vertices they were given
 
 template <typename Function>
 Function real(const char* name) {
@@ -20,14 +21,18 @@ Function real(const char* name) {
 
 long drawCalls() { return calls; }
 
+long drawnVertices() { return vertices; }
+
 extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     static const auto next = real<void (*)(GLenum, GLint, GLsizei)>("glDrawArrays");
     ++calls;
+    vertices += count;
     next(mode, first, count);
 }
 
 extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
     static const auto next = real<void (*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");
     ++calls;
+    vertices += count;
     next(mode, count, type, indices);
 }

@@ -1,0 +1,9 @@
+// The glDrawArrays and glDrawElements calls a program has made, and the vertices they drew, counted by stand-ins
+// for both.
+#pragma once
+
+// The calls so far, in every thread; take the difference around a region.
+long drawCalls();
+
+// The vertices those calls drew so far.
+long drawnVertices();
