@@ -2,6 +2,7 @@
 // that puts the cells there and the boxes where immediate mode would, in drawing order.
 #include "batched_player.h"
 
+#include <GL/glext.h>  // GL_SAMPLE_BUFFERS, past the 1.1 header Windows ships
 #include <zvk/view/view.h>
 
 #include <algorithm>

@@ -137,18 +137,18 @@ TEST_F(TooltipTest, ItShowsBesideThePointerInsideTheWindowOverTheControls) {
     Button middle(0.35f, 0.35f, 0.3f, 0.3f, "Go", nullptr);
     Button corner(0.7f, 0.7f, 0.3f, 0.3f, "End", nullptr);
     Button later(0.5f, 0.5f, 0.1f, 0.1f, "Later", nullptr);  // from (0, 0) to (0.2, -0.2), under the first box
-    const std::string near = "Start", far = "Quit to the desktop";
-    setTooltip(&middle, near);
-    setTooltip(&corner, far);
-    const float c = cellSize, farWidth = static_cast<float>(far.size() + 2) * c;
+    const std::string shortTip = "Start", longTip = "Quit to the desktop";
+    setTooltip(&middle, shortTip);
+    setTooltip(&corner, longTip);
+    const float c = cellSize, longWidth = static_cast<float>(longTip.size() + 2) * c;
     const struct Case {
         ViewPoint at;
         const std::string& text;
         float textX, textY;  // where its first cell's lower-left corner goes
     } cases[] = {
-        {{-0.05f, 0.05f}, near, -0.05f + 2 * c, 0.05f - 3 * c},
+        {{-0.05f, 0.05f}, shortTip, -0.05f + 2 * c, 0.05f - 3 * c},
         // The window's corner is (4/3, -1): the box goes to the left of the pointer and above it.
-        {{0.99f, -0.99f}, far, 0.99f - farWidth, -0.99f + 2 * c},
+        {{0.99f, -0.99f}, longTip, 0.99f - longWidth, -0.99f + 2 * c},
     };
     for (CellPath path : {batchedCells, perCharacterCells}) {
         cellPath = path;
