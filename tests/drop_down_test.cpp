@@ -221,6 +221,26 @@ TEST_F(DropDownTest, ItsListClosesWhenTheWindowShrinks) {
     resizeTestWindow(800, 600);
 }
 
+TEST_F(DropDownTest, ItsListClosesWhenItsControlIsScrolledOutOfView) {
+    auto* panel = new Panel(0, 0, 1, 0.5f, "Options");
+    panel->setScrolling(true);
+    auto* drop = new DropDown(0, 0, 0, 0, "Quality", tenOptions(), nullptr);
+    panel->addRow(drop);
+    for (int row = 0; row < 20; ++row) panel->addRow(new Button(0, 0, 0, 0, "Row", nullptr));
+    drop->setOpen(true);
+    displayAndCapture();
+    EXPECT_TRUE(drop->open) << "in view";
+    panel->setScrollOffset(2);
+    displayAndCapture();
+    EXPECT_TRUE(drop->open) << "partly in view";
+    panel->setScrollOffset(6);
+    displayAndCapture();
+    EXPECT_FALSE(drop->open) << "its panel shows none of it";
+    drop->setOpen(true);
+    EXPECT_FALSE(drop->open) << "nor opens while out of view";
+    delete panel;
+}
+
 // The rows of a cell drawn inverted: lit where the glyph is dark.
 CellRows inverted(unsigned char byte) {
     CellRows rows = glyphRows(byte);

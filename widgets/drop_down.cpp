@@ -17,6 +17,7 @@
 #include "../view/cells.h"
 #include "../view/view_setup.h"
 #include "callback.h"
+#include "panel_view.h"
 #include "scrolling.h"
 #include "top_layer.h"
 #include "widget_registry.h"
@@ -62,6 +63,14 @@ int rowAt(const DropDownLayout& area, ViewPoint p) {
     if (!area.rows.contains(p)) return -1;
     const int row = static_cast<int>(std::floor((area.rows.top - p.y) / cellSize));
     return row < area.shown ? row : -1;
+}
+
+// Whether the scrolling panels the control lies in show none of it: its list then has nothing to hang from.
+bool scrolledAway(const Widget& control) {
+    Rect area;
+    if (!scrolledArea(&control, area)) return false;
+    const Rect shown = overlap(area, control);
+    return shown.width <= 0 || shown.height <= 0;
 }
 
 }  // namespace
@@ -197,7 +206,7 @@ void DropDown::setIndex(int i) {
 }
 
 void DropDown::setOpen(bool shown) {
-    open = shown && !options.empty() && reachable(this);
+    open = shown && !options.empty() && reachable(this) && !scrolledAway(*this);
     if (!open) return list->closed();
     highlighted = withinOptions(*this, index);
     const int last = static_cast<int>(options.size()) - layoutOf(*this).shown;
@@ -214,7 +223,7 @@ void DropDown::onKey(unsigned char key, int, int) {
 }
 
 void DropDown::update() {
-    if (open && list->windowShrank()) setOpen(false);
+    if (open && (list->windowShrank() || scrolledAway(*this))) setOpen(false);
 }
 
 void DropDown::draw() {

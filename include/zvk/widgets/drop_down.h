@@ -21,8 +21,8 @@ public:
     // Chooses the option, kept within the options, without the callback.
     void setIndex(int i);
     // Opens the list, its highlight on the option chosen, or closes it without choosing. A list opens only for a
-    // control with options that input may reach, and closes by itself when the control is hidden, disabled or
-    // deleted, or the window shrinks.
+    // control with options that input may reach and its scrolling panels show, and closes by itself when the control
+    // is hidden, disabled, deleted or scrolled out of view, or the window shrinks.
     void setOpen(bool shown);
 
     void onMouse(int button, int state, float x, float y) override;
