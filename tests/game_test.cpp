@@ -4,6 +4,7 @@
 // the options window (F3) moved by its caption, its tabs, the quality drop-down, the scrolling audio page, the key binders and the field of view.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <set>
 #include <string>
@@ -75,6 +76,13 @@ protected:
     }
     void click(WindowPixel at) { game.click(at.x, at.y); }
     void moveTo(WindowPixel at) { game.moveTo(at.x, at.y); }
+    // A press at the first point, moves through the others with the button held, and the release at the last.
+    void drag(std::initializer_list<WindowPixel> path) {
+        moveTo(*path.begin());
+        game.xdotool("mousedown 1");
+        for (WindowPixel at : path) moveTo(at);
+        game.xdotool("mouseup 1");
+    }
 
     const Layout layout{GetParam().width, GetParam().height};
     DemoDriver game{layout.width, layout.height, {}, gameProgram};
@@ -362,9 +370,9 @@ TEST_P(Game, F3ShowsTheOptionsWindowWhoseCaptionDraggedMovesItWithinTheWindow) {
         return game.waitForScreen([=](const Image& s) { return s.cellRows(left, bottom) == glyphRows('p'); }).cellRows(left, bottom);
     };
     EXPECT_EQ(captionAt(8, 40), glyphRows('p'));
-    game.xdotool("mousemove --sync 100 48 mousedown 1 mousemove --sync 200 148 mousemove --sync 300 248 mouseup 1");
+    drag({{100, 48}, {200, 148}, {300, 248}});
     EXPECT_EQ(captionAt(208, 240), glyphRows('p')) << "moved by the drag, 25 cells each way";
-    game.xdotool("mousedown 1 mousemove --sync 4 " + std::to_string(layout.height - 4) + " mouseup 1");
+    drag({{300, 248}, {4, layout.height - 4}});
     EXPECT_EQ(captionAt(0, layout.height - 216), glyphRows('p')) << "its box against the bottom-left corner";
     click({100, layout.height - 208});  // its caption's row, without moving it
     EXPECT_EQ(framesFromNow().find(" Video  Audio  Keys "), std::string::npos) << "folded to its caption";
@@ -476,7 +484,7 @@ TEST_P(Game, TheFieldOfViewTakesATypedNumberAndWidensTheView) {
     moveTo(layout.viewCaption());  // resting over it shows its tooltip
     ASSERT_TRUE(game.waitForOutput("Degrees seen from top to bottom\n"));
     click(layout.viewCaption());
-    game.type("200");
+    game.type("150");  // no key twice in a row, which freeglut may take for a repeat
     game.key("Return");
     ASSERT_TRUE(game.waitForOutput("Field of view: 120\n")) << "clamped to the field's bounds";
     EXPECT_NE(framesFromNow().find("\nField of view\n120\n"), std::string::npos);
