@@ -48,11 +48,11 @@ struct Layout {
     int logRowBottom(int row) const { return height - 1 - (statusTop() + 143 + 8 * row); }
     // The options window, 34 by 27 cells, a cell in and 5 cells down from the top-left corner: its caption's row at
     // 40, its tabs from 64 (their captions on the row at 72, a cell in), a page's rows from 120 and 24 pixels in.
-    static WindowPixel optionsCaption() { return {100, 48}; }
     static WindowPixel tab(int i) { return {24 + 8 * (3 + 7 * i) + 4, 76}; }  // the middle cell of " Video ", " Audio ", " Keys "
     static WindowPixel quality() { return {140, 132}; }                         // the drop-down, the page's first row
     static WindowPixel listRow(int k) { return {252, 156 + 8 * k}; }           // its open list's rows, a cell below it
     static WindowPixel viewCaption() { return {60, 164}; }                      // the field of view, 4 cells down
+    static WindowPixel fullScreen() { return {60, 212}; }                       // the radio group, 8 cells down: its second option
     static WindowPixel channelTrack(int k, int scrolled) { return {144, 152 + 48 * k - 8 * scrolled}; }  // sliders of 5 cells
     static WindowPixel binder(int k) { return {140, 132 + 32 * k}; }           // the key binders, 3 cells each
 };
@@ -364,7 +364,8 @@ TEST_P(Game, F3ShowsTheOptionsWindowWhoseCaptionDraggedMovesItWithinTheWindow) {
     EXPECT_EQ(framesFromNow().find("Options (F3)"), std::string::npos) << "hidden at start";
     game.key("F3");
     ASSERT_NE(framesFromNow().find("Options (F3)\n Video  Audio  Keys \n"), std::string::npos);
-    // The caption's second letter, on the panel's second row (the first one's left column is the focus outline's).
+    // The caption's second letter, on the panel's second row (once a press focuses the panel, its outline runs down
+    // the first one's left column).
     const auto captionAt = [this](int x, int y) {
         const int left = x + 8, bottom = layout.height - (y + 16);
         return game.waitForScreen([=](const Image& s) { return s.cellRows(left, bottom) == glyphRows('p'); }).cellRows(left, bottom);
@@ -387,6 +388,8 @@ TEST_P(Game, TheOptionsTabsShowOnePageAtATimeAndTheWheelReachesTheLastChannel) {
     EXPECT_NE(video.find("\nDisplay\nWindow\nFull screen\n"), std::string::npos) << video;
     EXPECT_EQ(video.find("\nMaster\n"), std::string::npos);
     EXPECT_EQ(video.find("\nForward\n"), std::string::npos);
+    click(layout.fullScreen());
+    ASSERT_TRUE(game.waitForOutput("Display: 1\n"));
     click(layout.tab(1));
     ASSERT_TRUE(game.waitForOutput("Page: 1\n"));
     const std::string audio = framesFromNow();
