@@ -1,8 +1,10 @@
 // The example game as a player meets it at two window sizes, under the modern input rules: the HUD in its corner,
 // the settings panel and its rows, the Save and Load buttons side by side, the log of lines, Esc and F2, W A S D held or against typing, a click that focuses the name field,
-// the name field's editing and its clipboard against another program, the wheel, a drag of the slider, the quit dialog, the modal "Game over" dialog, shooting.
+// the name field's editing and its clipboard against another program, the wheel, a drag of the slider, the quit dialog, the modal "Game over" dialog, shooting;
+// the options window (F3) moved by its caption, its tabs, the quality drop-down, the scrolling audio page, the key binders and the field of view.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <ostream>
 #include <set>
 #include <string>
@@ -44,6 +46,15 @@ struct Layout {
     // The log, 6 cells high 13 below the rows' top: its text a cell in, in four rows; a row's lowest pixel from the bottom.
     int logLeft() const { return width - 8 - 240 + 16; }
     int logRowBottom(int row) const { return height - 1 - (statusTop() + 143 + 8 * row); }
+    // The options window, 34 by 27 cells, a cell in and 5 cells down from the top-left corner: its caption's row at
+    // 40, its tabs from 64 (their captions on the row at 72, a cell in), a page's rows from 120 and 24 pixels in.
+    static WindowPixel tab(int i) { return {24 + 8 * (3 + 7 * i) + 4, 76}; }  // the middle cell of " Video ", " Audio ", " Keys "
+    static WindowPixel quality() { return {140, 132}; }                         // the drop-down, the page's first row
+    static WindowPixel listRow(int k) { return {252, 156 + 8 * k}; }           // its open list's rows, a cell below it
+    static WindowPixel viewCaption() { return {60, 164}; }                      // the field of view, 4 cells down
+    static WindowPixel fullScreen() { return {60, 212}; }                       // the radio group, 8 cells down: its second option
+    static WindowPixel channelTrack(int k, int scrolled) { return {144, 152 + 48 * k - 8 * scrolled}; }  // sliders of 5 cells
+    static WindowPixel binder(int k) { return {140, 132 + 32 * k}; }           // the key binders, 3 cells each
 };
 
 class Game : public testing::TestWithParam<WindowSize> {
@@ -65,6 +76,13 @@ protected:
     }
     void click(WindowPixel at) { game.click(at.x, at.y); }
     void moveTo(WindowPixel at) { game.moveTo(at.x, at.y); }
+    // A press at the first point, moves through the others with the button held, and the release at the last.
+    void drag(std::initializer_list<WindowPixel> path) {
+        moveTo(*path.begin());
+        game.xdotool("mousedown 1");
+        for (WindowPixel at : path) moveTo(at);
+        game.xdotool("mouseup 1");
+    }
 
     const Layout layout{GetParam().width, GetParam().height};
     DemoDriver game{layout.width, layout.height, {}, gameProgram};
@@ -338,6 +356,145 @@ TEST_P(Game, TheNameFieldPastesWhatAnotherProgramCopiedAndCopiesForIt) {
     game.key("ctrl+a");
     game.key("ctrl+c");
     EXPECT_EQ(xclipReads("Kim"), "Kim");
+}
+
+// The options window: F3 shows it, a drag of its caption moves it by whole cells and no further than the window's
+// edges, a click of its caption folds it, F3 hides it.
+TEST_P(Game, F3ShowsTheOptionsWindowWhoseCaptionDraggedMovesItWithinTheWindow) {
+    EXPECT_EQ(framesFromNow().find("Options (F3)"), std::string::npos) << "hidden at start";
+    game.key("F3");
+    ASSERT_NE(framesFromNow().find("Options (F3)\n Video  Audio  Keys \n"), std::string::npos);
+    // The caption's second letter, on the panel's second row (once a press focuses the panel, its outline runs down
+    // the first one's left column).
+    const auto captionAt = [this](int x, int y) {
+        const int left = x + 8, bottom = layout.height - (y + 16);
+        return game.waitForScreen([=](const Image& s) { return s.cellRows(left, bottom) == glyphRows('p'); }).cellRows(left, bottom);
+    };
+    EXPECT_EQ(captionAt(8, 40), glyphRows('p'));
+    drag({{100, 48}, {200, 148}, {300, 248}});
+    EXPECT_EQ(captionAt(208, 240), glyphRows('p')) << "moved by the drag, 25 cells each way";
+    drag({{300, 248}, {4, layout.height - 4}});
+    EXPECT_EQ(captionAt(0, layout.height - 216), glyphRows('p')) << "its box against the bottom-left corner";
+    click({100, layout.height - 208});  // its caption's row, without moving it
+    EXPECT_EQ(framesFromNow().find(" Video  Audio  Keys "), std::string::npos) << "folded to its caption";
+    EXPECT_EQ(game.countInOutput("Shot at"), 0) << "every press was the window's";
+    game.key("F3");
+    EXPECT_EQ(framesFromNow().find("Options (F3)"), std::string::npos);
+}
+
+TEST_P(Game, TheOptionsTabsShowOnePageAtATimeAndTheWheelReachesTheLastChannel) {
+    game.key("F3");
+    const std::string video = framesFromNow();
+    EXPECT_NE(video.find("\nDisplay\nWindow\nFull screen\n"), std::string::npos) << video;
+    EXPECT_EQ(video.find("\nMaster\n"), std::string::npos);
+    EXPECT_EQ(video.find("\nForward\n"), std::string::npos);
+    click(layout.fullScreen());
+    ASSERT_TRUE(game.waitForOutput("Display: 1\n"));
+    click(layout.tab(1));
+    ASSERT_TRUE(game.waitForOutput("Page: 1\n"));
+    const std::string audio = framesFromNow();
+    EXPECT_NE(audio.find("\nAudio\nMaster\nMusic\n"), std::string::npos) << audio;
+    EXPECT_EQ(audio.find("\nDisplay\n"), std::string::npos) << "one page at a time";
+    EXPECT_EQ(audio.find("\nEngine\n"), std::string::npos) << "the last channel lies out of view";
+    moveTo(layout.channelTrack(1, 0));
+    game.xdotool("click --repeat 11 --delay 30 5");  // 3 cells a notch, 32 cells to the last row
+    const std::string scrolled = framesFromNow();
+    EXPECT_NE(scrolled.find("\nRadio\nEngine\n"), std::string::npos) << scrolled;
+    EXPECT_EQ(scrolled.find("\nMaster\n"), std::string::npos);
+    click(layout.channelTrack(7, 32));
+    EXPECT_TRUE(game.waitForOutput("Engine: 0.50\n")) << "the last channel's track, in view";
+    click(layout.tab(2));
+    ASSERT_TRUE(game.waitForOutput("Page: 2\n"));
+    const std::string keys = framesFromNow();
+    EXPECT_NE(keys.find("\nForward\nW\nLeft\nA\nBack\nS\nRight\nD\n"), std::string::npos) << keys;
+    EXPECT_EQ(keys.find("\nEngine\n"), std::string::npos);
+    EXPECT_EQ(game.countInOutput("Shot at"), 0);
+}
+
+// The list of three opens over the field of view below, its middle row over the field's right arrow: a press there
+// chooses and reaches nothing under it. The settings panel's Quality choice follows the drop-down.
+TEST_P(Game, TheQualityDropDownOpensOverTheFieldChoosesByAClickOrKeysAndEscClosesIt) {
+    game.key("F3");
+    const WindowPixel box = layout.quality();
+    click(box);
+    const int left = 32, bottom = layout.height - 168;  // the list's middle row, where the field's caption begins
+    const Image open = game.waitForScreen([=](const Image& s) { return s.cellRows(left, bottom) == glyphRows('M'); });
+    EXPECT_EQ(open.cellRows(left, bottom), glyphRows('M')) << "Medium, over the field's F";
+    click(layout.listRow(1));
+    ASSERT_TRUE(game.waitForOutput("Quality: 1\n"));
+    const std::string chosen = framesFromNow();
+    EXPECT_NE(chosen.find("\nQuality\nMedium\nOnline\n"), std::string::npos) << "the settings' choice follows: " << chosen;
+    EXPECT_EQ(game.countInOutput("Field of view: "), 0) << "the press on the list did not step the field under it";
+    game.key("Return");  // the drop-down has the keys since the press
+    framesFromNow();
+    game.key("Down");
+    game.key("Return");
+    ASSERT_TRUE(game.waitForOutput("Quality: 2\n"));
+    framesFromNow();
+    game.key("Return");
+    framesFromNow();
+    game.key("Up");
+    game.key("Escape");
+    const std::string closed = framesFromNow();
+    EXPECT_EQ(game.countInOutput("Quality: "), 2) << "Esc chose nothing";
+    EXPECT_NE(closed.find("\nQuality\nHigh\nOnline\n"), std::string::npos) << closed;
+    EXPECT_NE(closed.find("Settings (F2)"), std::string::npos) << "Esc was the list's, not the game's";
+    click(layout.quality());
+    click(layout.listRow(0));
+    EXPECT_TRUE(game.waitForOutput("Quality: 0\n"));
+    EXPECT_EQ(game.countInOutput("Shot at"), 0);
+}
+
+TEST_P(Game, AKeyBinderRebindsForwardToAKeyThatWalksAndEscCancelsItsWait) {
+    game.key("F3");
+    click(layout.tab(2));
+    ASSERT_TRUE(game.waitForOutput("Page: 2\n"));
+    click(layout.binder(0));
+    EXPECT_NE(framesFromNow().find("\nForward\nPress a key\n"), std::string::npos);
+    game.key("i");
+    ASSERT_TRUE(game.waitForOutput("Forward: i\n"));
+    EXPECT_EQ(game.countInOutput("Camera at"), 0) << "the key that binds does not walk";
+    EXPECT_NE(framesFromNow().find("\nForward\nI\n"), std::string::npos);
+    game.key("w");
+    framesFromNow();
+    EXPECT_EQ(game.countInOutput("Camera at"), 0) << "W walks no more";
+    game.key("i");
+    ASSERT_TRUE(game.waitForOutput("Camera at 0.0 -0.5\n")) << "the new key walks forward";
+    click(layout.binder(1));
+    EXPECT_NE(framesFromNow().find("\nLeft\nPress a key\n"), std::string::npos);
+    game.key("Escape");
+    const std::string cancelled = framesFromNow();
+    EXPECT_NE(cancelled.find("\nLeft\nA\n"), std::string::npos) << cancelled;
+    EXPECT_NE(cancelled.find("Settings (F2)"), std::string::npos) << "Esc was the binder's, not the game's";
+    game.key("a");
+    EXPECT_TRUE(game.waitForOutput("Camera at -0.5 ")) << "A still walks left";
+    EXPECT_EQ(game.countInOutput("Left: "), 0);
+}
+
+// The checkers' rows from the window's bottom edge up to 40% of its height along its middle column, where the view
+// runs straight ahead: a wider view shows the same depths in fewer rows, so fewer rows change between light and dark.
+int checkerChanges(const Image& image) {
+    int changes = 0;
+    for (int y = 1; y < image.height * 2 / 5; ++y)
+        changes += (image.at(image.width / 2, y).r > 120) != (image.at(image.width / 2, y - 1).r > 120);
+    return changes;
+}
+
+// A number typed past the field's bounds is clamped; the new field of view is the projection's.
+TEST_P(Game, TheFieldOfViewTakesATypedNumberAndWidensTheView) {
+    const int before = checkerChanges(game.screen());
+    game.key("F3");
+    moveTo(layout.viewCaption());  // resting over it shows its tooltip
+    ASSERT_TRUE(game.waitForOutput("Degrees seen from top to bottom\n"));
+    click(layout.viewCaption());
+    game.type("150");  // no key twice in a row, which freeglut may take for a repeat
+    game.key("Return");
+    ASSERT_TRUE(game.waitForOutput("Field of view: 120\n")) << "clamped to the field's bounds";
+    EXPECT_NE(framesFromNow().find("\nField of view\n120\n"), std::string::npos);
+    const Image wide = game.screen();
+    const int after = checkerChanges(wide);
+    EXPECT_LT(after * 4, before * 3) << "before " << before << ", after " << after;
+    EXPECT_GT(after, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, Game, testing::Values(WindowSize{800, 600}, WindowSize{1280, 720}),

@@ -1,11 +1,12 @@
 // An example game that embeds the toolkit under the modern input rules: its own world and projection, a HUD in the
 // window's top-left corner with the pilot's name under it (a Russian text kept in UTF-8, as a game's text files
 // hold it, and converted when it changes), a settings panel in the top-right one (F2 or Esc hides and shows it) with
-// a check box, a choice, a disabled button and a row of two buttons, a status panel in the bottom-right one with the
-// health, a list of sectors that grows (E) and shrinks (R) and a log of lines, one for each event, a name field that
-// edits at its caret with the clipboard, a toast when a name is entered, a quit dialog over the panel that deletes
-// itself, a modal "Game over" dialog (G) whose OK button deletes it, W, A, S, D held to walk, and a left click that
-// the overlay did not take shoots.
+// a check box, a choice, a disabled button and a row of two buttons, an options window (F3) with tabs whose quality
+// drop-down keeps in step with the settings' choice, a status panel in the bottom-right one with the health, a list
+// of sectors that grows (E) and shrinks (R) and a log of lines, one for each event, a name field that edits at its
+// caret with the clipboard, a toast when a name is entered, a quit dialog over the panel that deletes itself, a modal
+// "Game over" dialog (G) whose OK button deletes it, W, A, S, D (or the keys the options bind) held to walk, and a
+// left click that the overlay did not take shoots.
 #include <GL/glut.h>
 
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <zvk/zvk.h>
 
 #include "game.h"
+#include "options.h"
 #include "world.h"
 
 namespace {
@@ -34,7 +36,9 @@ struct Game {
     Panel* settings = nullptr;         // the name, the levels, the volume, Quit and the rest, in rows
     Button* quit = nullptr;
     int ticks = 0;                     // timer ticks since start-up
-    unsigned char walking = 0;         // the W, A, S or D key held down, 0 for none
+    int walking = -1;                  // the walking key held down, -1 for none
+    bool walkingSpecial = false;       // whether it is GLUT's code of a special key
+    Choice* quality = nullptr;         // in step with the options window's drop-down
     std::unique_ptr<Label> toast;      // "Saved ..." for a while after a name is entered
     int toastUntil = 0;                // the tick at which the toast goes
     std::unique_ptr<Label> question;   // the quit dialog, while it is open: its question
@@ -51,7 +55,7 @@ void logLine(Game& state, const std::string& line) { state.log->appendLine(line)
 
 void tick(int) {
     game.hud->caption = "Tick " + std::to_string(++game.ticks);
-    if (game.walking) moveCamera(game.walking);
+    if (game.walking >= 0) moveCamera(game.walking, game.walkingSpecial);
     if (game.toast && game.ticks >= game.toastUntil) game.toast.reset();
 }
 
@@ -98,11 +102,30 @@ void openGameOver(Game& state) {
     setModal(state.gameOver, true);
 }
 
+// The quality, from the settings' choice or the options' drop-down: both show it.
+void chooseQuality(Game& state, int index) {
+    std::printf("Quality: %d\n", index);
+    logLine(state, "quality " + std::to_string(index));
+    state.quality->setIndex(index);
+    showQuality(index);
+}
+
+// A walking key steps at once and walks on with the ticks while held.
+bool startWalking(int key, bool special) {
+    if (keysGoToTextInput() || !moveCamera(key, special)) return false;
+    game.walking = key, game.walkingSpecial = special;
+    return true;
+}
+
+void stopWalking(int key, bool special) {
+    if (key == game.walking && special == game.walkingSpecial) game.walking = -1;
+}
+
 void keyDown(unsigned char key, int, int) {
     if (key == escapeKey) {
-        setShown(game.settings, !isShown(game.settings));
-    } else if (keysGoToTextInput()) {
-        return;  // the name field has the keys
+        if (!qualityHasKeys()) setShown(game.settings, !isShown(game.settings));
+    } else if (keysGoToTextInput() || startWalking(key, false)) {
+        return;  // the name field has the keys, or the key walks
     } else if (key == 'g') {
         openGameOver(game);
     } else if (key == 'e') {
@@ -111,18 +134,18 @@ void keyDown(unsigned char key, int, int) {
     } else if (key == 'r') {
         if (!game.sectors->items.empty()) logLine(game, "lost a sector");
         game.sectors->removeItem(0);
-    } else if (moveCamera(key)) {
-        game.walking = key;  // W, A, S, D steer, and walk on while held
     }
 }
 
-void keyUp(unsigned char key, int, int) {
-    if (key == game.walking) game.walking = 0;
-}
+void keyUp(unsigned char key, int, int) { stopWalking(key, false); }
 
 void specialKey(int key, int, int) {
     if (key == GLUT_KEY_F2) setShown(game.settings, !isShown(game.settings));
+    else if (key == GLUT_KEY_F3) toggleOptions();
+    else startWalking(key, true);
 }
+
+void specialKeyUp(int key, int, int) { stopWalking(key, true); }
 
 void mouse(int button, int state, int x, int y) {
     if (button != GLUT_LEFT_BUTTON || state != GLUT_DOWN || overlayTookEvent()) return;
@@ -176,10 +199,8 @@ void createControls(Game& state) {
         std::printf("Sound: %s\n", on ? "on" : "off");
         logLine(state, on ? "sound on" : "sound off");
     }), 3);
-    state.settings->addRow(new Choice(0, 0, 0, 0, "Quality", {"Low", "Medium", "High"}, [&state](int index) {
-        std::printf("Quality: %d\n", index);
-        logLine(state, "quality " + std::to_string(index));
-    }), 3);
+    state.quality = new Choice(0, 0, 0, 0, "Quality", {"Low", "Medium", "High"}, [&state](int index) { chooseQuality(state, index); });
+    state.settings->addRow(state.quality, 3);
     auto* online = new Button(0, 0, 0, 0, "Online", [] { std::puts("Online pressed"); });
     state.settings->addRow(online, 3);
     setEnabled(online, false);  // not in this version
@@ -193,6 +214,7 @@ void createControls(Game& state) {
     });
     state.settings->addRow({{save, 0}, {load, 0}}, 3);  // side by side, sharing the width
     createStatus(state);
+    createOptions({[&state](const std::string& line) { logLine(state, line); }, [&state](int index) { chooseQuality(state, index); }});
     setFocus(nullptr);  // the player steers until a click gives a control the keys
 }
 
@@ -200,7 +222,7 @@ void createControls(Game& state) {
 
 void startGame() {
     setInputRules(InputRules::modern);
-    setFontGlyphs(FontGlyphs::fullAscii);  // "Settings (F2)" and the log's marks
+    setFontGlyphs(FontGlyphs::fullAscii);  // "Settings (F2)", "Options (F3)" and the log's marks
     glutIgnoreKeyRepeat(1);  // a held key walks on with the ticks, from its press to its release
     std::setvbuf(stdout, nullptr, _IONBF, 0);  // each report reaches a pipe at once
     initWorld();
@@ -210,6 +232,7 @@ void startGame() {
     keyboardHook = keyDown;
     keyboardUpHook = keyUp;
     specialHook = specialKey;
+    specialUpHook = specialKeyUp;
     mouseHook = mouse;
     createControls(game);
 }

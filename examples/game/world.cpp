@@ -1,8 +1,10 @@
-// The example game's world: a checkered ground texture, fog, the perspective projection and the walking camera.
+// The example game's world: a checkered ground texture, fog, the perspective projection and the walking camera with
+// its keys.
 #include "world.h"
 
 #include <GL/gl.h>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -13,6 +15,16 @@ float cameraZ = 0;
 const float stride = 0.5f;    // one key's step
 const float groundSide = 50;  // the ground reaches this far from the origin on each axis
 const float tile = 2;         // side of one tile of the ground, one texture repeat
+double fieldOfView = 90;      // the projection's vertical angle, in degrees
+int viewWidth = 1;            // the window's size at its last reshape
+int viewHeight = 1;
+
+// A way's key: a byte, or GLUT's code of a special key.
+struct WalkingKey {
+    int key;
+    bool special;
+};
+WalkingKey walkingKeys[] = {{'w', false}, {'a', false}, {'s', false}, {'d', false}};  // by Way
 
 }  // namespace
 
@@ -56,21 +68,28 @@ void drawWorld() {
 }
 
 void reshapeWorld(int width, int height) {
-    const double aspect = static_cast<double>(width) / height, nearPlane = 0.1;
+    viewWidth = width, viewHeight = height;
+    const double pi = 3.14159265358979323846, nearPlane = 0.1;
+    const double top = nearPlane * std::tan(fieldOfView * pi / 360), right = top * width / height;
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    glFrustum(-aspect * nearPlane, aspect * nearPlane, -nearPlane, nearPlane, nearPlane, 100);  // a vertical field of view of 90 degrees
+    glFrustum(-right, right, -top, top, nearPlane, 100);
     glMatrixMode(GL_MODELVIEW);
 }
 
-bool moveCamera(unsigned char key) {
-    switch (key) {
-        case 'w': cameraZ -= stride; break;
-        case 's': cameraZ += stride; break;
-        case 'a': cameraX -= stride; break;
-        case 'd': cameraX += stride; break;
-        default: return false;
-    }
+void setFieldOfView(double degrees) {
+    fieldOfView = degrees;
+    reshapeWorld(viewWidth, viewHeight);
+}
+
+void bindWalkingKey(Way way, int key, bool special) { walkingKeys[static_cast<int>(way)] = {key, special}; }
+
+bool moveCamera(int key, bool special) {
+    static const float steps[][2] = {{0, -stride}, {-stride, 0}, {0, stride}, {stride, 0}};  // x and z, by Way
+    int way = 0;
+    while (way < 4 && (walkingKeys[way].key != key || walkingKeys[way].special != special)) ++way;
+    if (way == 4) return false;
+    cameraX += steps[way][0], cameraZ += steps[way][1];
     std::printf("Camera at %.1f %.1f\n", static_cast<double>(cameraX), static_cast<double>(cameraZ));
     return true;
 }

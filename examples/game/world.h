@@ -7,5 +7,12 @@ void initWorld();
 void drawWorld();
 // The reshape hook: the game's own perspective projection.
 void reshapeWorld(int width, int height);
-// Moves the camera for W, A, S or D and reports where it stands; false for any other key.
-bool moveCamera(unsigned char key);
+// Sets the projection's vertical field of view in degrees (90 to begin with) and loads it again.
+void setFieldOfView(double degrees);
+
+// The four ways the camera walks, each on a key of its own.
+enum class Way { forward, left, back, right };
+// Puts the way on a byte key or on GLUT's special key: W, A, S and D to begin with.
+void bindWalkingKey(Way way, int key, bool special);
+// Moves the camera for a key a way is on and reports where it stands; false for any other key.
+bool moveCamera(int key, bool special);
