@@ -94,13 +94,13 @@ TEST_F(DropDownTest, ItsListChoosesByAPressOrKeysAndClosesWithoutChoosingUnderBo
         std::vector<Act> acts;
         int index, firstVisible;
         Heard heard;
-        const char* took;  // in the hooks, event by event (a press's release its own)
+        const char* took;  // in the hooks, event by event (a press's release its own; the list's keys reach none)
     } cases[] = {
         {"a press opens, a press on a row over another control chooses", {press(onDrop), press(row(3))}, 3, 0,
          {"chose 3"}, "yyyy"},
-        {"Enter opens, Down twice and Enter choose", {key('\r'), special(GLUT_KEY_DOWN), special(GLUT_KEY_DOWN), key('\r')},
-         2, 0, {"chose 2"}, "yyyy"},
-        {"Space opens, Esc closes without choosing", {key(' '), special(GLUT_KEY_DOWN), key(esc)}, 0, 0, {}, "yyy"},
+        {"Enter opens, Down twice and Enter choose; the list's keys reach no hook",
+         {key('\r'), special(GLUT_KEY_DOWN), special(GLUT_KEY_DOWN), key('\r')}, 2, 0, {"chose 2"}, "y"},
+        {"Space opens, Esc closes without choosing", {key(' '), special(GLUT_KEY_DOWN), key(esc)}, 0, 0, {}, "y"},
         {"a press outside closes without choosing, and nothing under it hears it or its release",
          {press(onDrop), press(onSlider)}, 0, 0, {}, "yyyy"},
         {"a press on the closed box again closes it", {press(onDrop), press(onDrop)}, 0, 0, {}, "yyyy"},
@@ -108,10 +108,10 @@ TEST_F(DropDownTest, ItsListChoosesByAPressOrKeysAndClosesWithoutChoosingUnderBo
          {press(onDrop), special(GLUT_KEY_UP), special(GLUT_KEY_DOWN), special(GLUT_KEY_DOWN), special(GLUT_KEY_DOWN),
           special(GLUT_KEY_DOWN), special(GLUT_KEY_DOWN), special(GLUT_KEY_DOWN), special(GLUT_KEY_DOWN),
           special(GLUT_KEY_DOWN), special(GLUT_KEY_DOWN), special(GLUT_KEY_DOWN), key('\r')},
-         9, 2, {"chose 9"}, "yyyyyyyyyyyyyy"},
+         9, 2, {"chose 9"}, "yy"},
         {"the wheel scrolls to the last rows and no further; a press chooses the row's option",
          {press(onDrop), notch(1), notch(1), notch(1), notch(-1), press(row(0))}, 1, 1, {"chose 1"}, "yyyyyyyy"},
-        {"a motion over a row moves the highlight", {press(onDrop), hover(row(4)), key('\r')}, 4, 0, {"chose 4"}, "yyyy"},
+        {"a motion over a row moves the highlight", {press(onDrop), hover(row(4)), key('\r')}, 4, 0, {"chose 4"}, "yyy"},
         {"choosing the option chosen calls nothing back", {press(onDrop), press(row(0))}, 0, 0, {}, "yyyy"},
         {"a press outside and the wheel there reach nothing", {press(onDrop), {Act::wheel, onSlider, 1}, press(onSlider)},
          0, 0, {}, "yyyyy"},

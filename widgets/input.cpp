@@ -208,7 +208,9 @@ private:
 InputOutcome routeInput(const InputEvent& e) {
     const Routing routing(e);
     requestRedraw();  // whether or not a control takes it, what it does shows in the next frame
-    if (takenByLayers(e)) return {true, true};
+    // A key a layer takes (an open list's) is its alone, as a waiting key binder's is; the pointer's events still
+    // reach the hooks, the overlay having taken them.
+    if (takenByLayers(e)) return {true, e.kind != InputEvent::Kind::key && e.kind != InputEvent::Kind::specialKey};
     switch (e.kind) {
     case InputEvent::Kind::button:
         pressAway(e);

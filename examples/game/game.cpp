@@ -123,7 +123,7 @@ void stopWalking(int key, bool special) {
 
 void keyDown(unsigned char key, int, int) {
     if (key == escapeKey) {
-        if (!qualityHasKeys()) setShown(game.settings, !isShown(game.settings));
+        setShown(game.settings, !isShown(game.settings));
     } else if (keysGoToTextInput() || startWalking(key, false)) {
         return;  // the name field has the keys, or the key walks
     } else if (key == 'g') {

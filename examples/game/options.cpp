@@ -107,4 +107,3 @@ void toggleOptions() { setShown(options.window, !isShown(options.window)); }
 
 void showQuality(int index) { options.quality->setIndex(index); }
 
-bool qualityHasKeys() { return focusedControl() == options.quality; }

@@ -17,5 +17,3 @@ void createOptions(OptionsReports reports);
 void toggleOptions();
 // Shows the quality chosen elsewhere in the window's drop-down, without reporting it.
 void showQuality(int index);
-// Whether the quality drop-down has the keys: Esc is then its own, closing its list.
-bool qualityHasKeys();
