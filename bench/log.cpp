@@ -31,7 +31,7 @@ constexpr int logFrames = 100;
 // One size's frames on each side, and one frame on the per-character path, whose cells count the toolkit's glyphs.
 struct LogSamples {
     std::vector<PassSample> toolkit, peer, perCharacter;
-    std::size_t lines;
+    std::size_t lines;  // in the log
 };
 
 // A view of the log's size holding the lines, appended one by one as a program logs them, showing its last ones.
@@ -41,7 +41,8 @@ LogSamples measureLog(int characters) {
     anchorTo(&view, Anchor::topLeft, logLeft, logTop, logColumns + 2, logRows + 2);
     view.follow = true;
     for (const std::string& line : lines) view.appendLine(line);
-    if (view.scrollLines != static_cast<int>(lines.size()) - logRows) throw std::runtime_error("the log's view did not follow its end");
+    if (view.scrollLines != static_cast<int>(lines.size()) - logRows)
+        throw std::runtime_error("the log's view did not follow its end");
     PeerProcess peer(logBlocks, logFrames, {"log", std::to_string(characters)});
     BlockSamples blocks = alternateBlocks(peer, logBlocks, logFrames);
     return {std::move(blocks.toolkit), std::move(blocks.peer), measureFrames(perCharacterCells, 1), lines.size()};
