@@ -16,9 +16,12 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "allocation_count.h"
+#include "alternate_blocks.h"
 #include "display_frames.h"
 #include "fixed.h"
 #include "grid_layout.h"
@@ -61,16 +64,9 @@ struct GridSamples {
 GridSamples measureGrid(int count) {
     std::vector<std::unique_ptr<Widget>> controls;
     for (const GridControl& c : gridControls(count)) controls.push_back(makeControl(c));
-    PeerProcess peer(gridBlocks, gridFrames, count);
-    GridSamples samples;
-    for (int block = 0; block < gridBlocks; ++block) {
-        const std::vector<PassSample> frames = measureFrames(batchedCells, gridFrames);
-        samples.toolkit.insert(samples.toolkit.end(), frames.begin(), frames.end());
-        const std::vector<PassSample> peerFrames = peer.block();
-        samples.peer.insert(samples.peer.end(), peerFrames.begin(), peerFrames.end());
-    }
-    samples.perCharacter = measureFrames(perCharacterCells, 1);
-    return samples;
+    PeerProcess peer(gridBlocks, gridFrames, {"grid", std::to_string(count)});
+    BlockSamples blocks = alternateBlocks(peer, gridBlocks, gridFrames);
+    return {std::move(blocks.toolkit), std::move(blocks.peer), measureFrames(perCharacterCells, 1)};
 }
 
 double overlayOf(const std::vector<PassSample>& samples) { return medianOf(samples, &PassSample::overlay); }
@@ -106,8 +102,6 @@ struct Targets {
         allocationsWithinPeers = allocationsWithinPeers && toolkit <= peer;
     }
 };
-
-const char* met(bool held) { return held ? "met" : "missed"; }
 
 }  // namespace
 

@@ -2,8 +2,8 @@
 // (the menu in Dear ImGui) and the floor (the menu's boxes alone), on all cores and on two, drawText and the list box.
 // With the argument "two-cores" it is the run on two cores that the full run starts; with "growth" it prints instead
 // how the registry's costs grow with the number of controls, with "idle" what programs left idle cost, and with
-// "grid" how the toolkit and the peer draw a grid of more and more controls ("grid two-cores": pinned to cores 0
-// and 1, on an Xvfb of its own).
+// "grid" how the toolkit and the peer draw a grid of more and more controls, and with "log" a text view following
+// a long log ("grid two-cores" and "log two-cores": pinned to cores 0 and 1, on an Xvfb of its own).
 #include <GL/freeglut.h>
 #include <sched.h>
 
@@ -39,6 +39,7 @@
 #include "growth_cases.h"
 #include "idle.h"
 #include "interpose.h"
+#include "log.h"
 #include "pass_sample.h"
 #include "peer_process.h"
 #include "row.h"
@@ -348,15 +349,15 @@ void runGrowth(char* program) {
     glutExit();  // before its X server goes
 }
 
-// The grid's figures, in the toolkit's window at the grid's size with no other control; on two cores, the peer and
-// an Xvfb of its own pinned with it.
-void runGrid(char* program, bool twoCores) {
+// The grid's or the log's figures, in the toolkit's window at the grid's size with no other control; on two cores,
+// the peer and an Xvfb of its own pinned with it.
+void runAtGridSize(char* program, bool twoCores, void (*printFigures)(bool twoCores)) {
     if (twoCores) pinToTwoCores();
     std::optional<Xvfb> server;
     if (twoCores || !std::getenv("DISPLAY")) server.emplace();
     openWindow(program, std::to_string(gridWidth) + "x" + std::to_string(gridHeight) + "+0+0");
     std::printf("cores (nproc): %d\n", coreCount());
-    printGrid(twoCores);
+    printFigures(twoCores);
     glutExit();  // before its X server goes
 }
 
@@ -377,7 +378,9 @@ int main(int argc, char** argv) {
         else if (argc > 1 && std::strcmp(argv[1], "growth") == 0)
             runGrowth(argv[0]);
         else if (argc > 1 && std::strcmp(argv[1], "grid") == 0)
-            runGrid(argv[0], argc > 2 && std::strcmp(argv[2], "two-cores") == 0);
+            runAtGridSize(argv[0], argc > 2 && std::strcmp(argv[2], "two-cores") == 0, printGrid);
+        else if (argc > 1 && std::strcmp(argv[1], "log") == 0)
+            runAtGridSize(argv[0], argc > 2 && std::strcmp(argv[2], "two-cores") == 0, printLog);
         else if (argc > 1 && std::strcmp(argv[1], "idle") == 0)
             runIdle();
         else

@@ -2,7 +2,8 @@
 // OpenGL2 back ends, with no part of the toolkit. "start" runs GLUT's main loop (the bench times its cold start);
 // "blocks B F" draws B blocks of F timed frames, stopping itself before each block until the bench continues it,
 // and writes each frame's phases in milliseconds, its overlay's draw calls and its glyphs on standard output, then
-// "end", after each block; "blocks B F grid N" draws the benchmark's grid of N controls in place of the menu.
+// "end", after each block; "blocks B F grid N" draws the benchmark's grid of N controls in place of the menu, and
+// "blocks B F log C" its log of C characters.
 #include <GL/freeglut.h>
 #include <imgui.h>
 #include <backends/imgui_impl_glut.h>
@@ -15,11 +16,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
+#include <string>
 
 #include "allocation_count.h"
 #include "draw_count.h"
 #include "peer_glyphs.h"
 #include "peer_grid.h"
+#include "peer_log.h"
 #include "peer_menu.h"
 
 namespace {
@@ -32,7 +36,8 @@ constexpr int timerPeriod = 50;  // the demo's frame period, ms
 int windowWidth = 0;
 int windowHeight = 0;
 float sphereAngle = 90;
-bool drawingGrid = false;  // the grid of controls in place of the menu
+using Drawing = void (*)();
+Drawing drawing = nullptr;  // the grid or the log in place of the menu, if either
 
 // The toolkit's projection: view units exact at depth -1, the shorter side spanning -1 to 1.
 void reshape(int width, int height) {
@@ -101,8 +106,8 @@ Phases displayPass(bool timed) {
     startCountingAllocations();
     ImGui_ImplOpenGL2_NewFrame();
     ImGui_ImplGLUT_NewFrame();  // calls ImGui::NewFrame
-    if (drawingGrid)
-        drawPeerGrid();
+    if (drawing)
+        drawing();
     else
         drawPeerMenu(windowWidth, windowHeight);
     ImGui::Render();
@@ -164,17 +169,27 @@ void runBlocks(int blocks, int frames) {
     }
 }
 
+// What the blocks draw in place of the menu, set up: "grid" and its number of controls, or "log" and its characters.
+Drawing setUpDrawing(const char* name, int count) {
+    if (std::strcmp(name, "grid") == 0) {
+        setUpPeerGrid(count);
+        return drawPeerGrid;
+    }
+    if (std::strcmp(name, "log") == 0) {
+        setUpPeerLog(count);
+        return drawPeerLog;
+    }
+    throw std::runtime_error(std::string("no drawing named ") + name);
+}
+
 }  // namespace
 
-// The mode first ("start", "blocks B F" or "blocks B F grid N"), GLUT's options after it.
+// The mode first ("start", "blocks B F", "blocks B F grid N" or "blocks B F log C"), GLUT's options after it.
 int main(int argc, char** argv) {
     try {
         openWindow(&argc, argv);
-        if (argc == 6 && std::strcmp(argv[4], "grid") == 0) {
-            drawingGrid = true;
-            setUpPeerGrid(std::atoi(argv[5]));
-        }
-        if ((argc == 4 || drawingGrid) && std::strcmp(argv[1], "blocks") == 0) {
+        if (argc == 6) drawing = setUpDrawing(argv[4], std::atoi(argv[5]));
+        if ((argc == 4 || drawing) && std::strcmp(argv[1], "blocks") == 0) {
             runBlocks(std::atoi(argv[2]), std::atoi(argv[3]));
             return 0;
         }

@@ -55,14 +55,19 @@ ImVec2 placeAt(const Placement& p, int windowWidth, int windowHeight) {
 
 }  // namespace
 
-void setUpPeerMenu() {
-    ImGuiIO& io = ImGui::GetIO();
-    io.IniFilename = nullptr;  // no imgui.ini in the working folder
+ImFont* addPeerFont(float pixels) {
     if (std::FILE* font = std::fopen(fontPath, "rb"))
         std::fclose(font);
     else
         throw std::runtime_error(std::string("no font at ") + fontPath + " (install fonts-dejavu-core)");
-    io.Fonts->AddFontFromFileTTF(fontPath, fontPixels, nullptr, io.Fonts->GetGlyphRangesCyrillic());
+    ImGuiIO& io = ImGui::GetIO();
+    return io.Fonts->AddFontFromFileTTF(fontPath, pixels, nullptr, io.Fonts->GetGlyphRangesCyrillic());
+}
+
+void setUpPeerMenu() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // no imgui.ini in the working folder
+    addPeerFont(fontPixels);
     ImGuiStyle& style = ImGui::GetStyle();
     style.Colors[ImGuiCol_ChildBg] = overlayGreen;
     style.Colors[ImGuiCol_Button] = overlayGreen;

@@ -44,10 +44,10 @@ std::string readBlock(int fd) {
 // The grid's window: its size at the screen's top-left corner, as the bench's own.
 const std::string gridGeometry = std::to_string(gridWidth) + "x" + std::to_string(gridHeight) + "+0+0";
 
-PeerProcess::PeerProcess(int blocks, int frames, int gridControls) {
+PeerProcess::PeerProcess(int blocks, int frames, const std::vector<std::string>& drawing) {
     std::vector<std::string> arguments{PEER_PATH, "blocks", std::to_string(blocks), std::to_string(frames)};
-    if (gridControls > 0) arguments.insert(arguments.end(), {"grid", std::to_string(gridControls)});
-    arguments.insert(arguments.end(), {"-geometry", gridControls > 0 ? gridGeometry : "800x600+0+0"});
+    arguments.insert(arguments.end(), drawing.begin(), drawing.end());
+    arguments.insert(arguments.end(), {"-geometry", drawing.empty() ? "800x600+0+0" : gridGeometry});
     const Spawned spawned = spawnWithPipes(arguments, {});
     pid = spawned.pid;
     output = spawned.out;

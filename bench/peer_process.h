@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <string>
 #include <vector>
 
 #include "pass_sample.h"
@@ -11,8 +12,9 @@
 class PeerProcess {
 public:
     // Starts the peer at 800x600+0+0 on the current display for the given blocks and frames, and waits until its
-    // window is up and it has stopped before its first block; with a number of grid controls, the grid at 1280x1024.
-    PeerProcess(int blocks, int frames, int gridControls = 0);
+    // window is up and it has stopped before its first block; with a drawing in place of the menu ("grid" and its
+    // number of controls, or "log" and its characters), at the grid's 1280x1024.
+    PeerProcess(int blocks, int frames, const std::vector<std::string>& drawing = {});
     // Ends it, if it is still running, and reaps it.
     ~PeerProcess();
     PeerProcess(const PeerProcess&) = delete;

@@ -4,7 +4,8 @@
 # the one measured. The peer needs Dear ImGui (Debian's libimgui-dev and libstb-dev) and a font with Cyrillic glyphs.
 # Then the growth figures: how the registry's costs grow with the number of controls; and the idle figures: what a
 # settings screen left alone costs under each redraw mode, beside the peer, on an Xvfb of its own (about 45 s); and
-# the grid: N controls of a game menu's mix at 1280x1024, drawn by the toolkit and by the peer, on all cores and on 2.
+# the grid: N controls of a game menu's mix at 1280x1024, drawn by the toolkit and by the peer, on all cores and on 2;
+# and the log: a text view following a log of 5,000 and 50,000 characters against the peer's clipped list, likewise.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-bench}
@@ -19,3 +20,7 @@ echo
 LIBGL_ALWAYS_SOFTWARE=1 "$dir/bench/zvk-bench" grid
 echo
 LIBGL_ALWAYS_SOFTWARE=1 "$dir/bench/zvk-bench" grid two-cores
+echo
+LIBGL_ALWAYS_SOFTWARE=1 "$dir/bench/zvk-bench" log
+echo
+LIBGL_ALWAYS_SOFTWARE=1 "$dir/bench/zvk-bench" log two-cores
