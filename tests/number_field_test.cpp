@@ -14,7 +14,9 @@
 #include <zvk/overlay/cell_path.h>
 #include <zvk/widgets/number_field.h>
 #include <zvk/widgets/registry.h>
+#include <zvk/widgets/text_input.h>
 
+#include "find_control.h"
 #include "gl_window.h"
 #include "pixels.h"
 #include "toolkit_test.h"
@@ -52,6 +54,16 @@ public:  // the tables of steps reach in
     }
     void type(const std::string& keys) {
         for (char key : keys) routeKeyboard(static_cast<unsigned char>(key), 0, 0);
+    }
+    // Whether the value shows rather than typing: focused, Left steps it (and Right puts it back) where it would
+    // edit typing. For a value above the minimum.
+    bool valueShows() {
+        setFocus(&field);
+        const double before = field.value;
+        routeSpecial(GLUT_KEY_LEFT, 0, 0);
+        const bool stepped = field.value != before;
+        routeSpecial(GLUT_KEY_RIGHT, 0, 0);
+        return stepped;
     }
 
     std::vector<double> reported;
@@ -143,15 +155,15 @@ TEST_F(NumberFieldTest, ATypedNumberAndEnterSetItClampedAndAnythingElseLeavesIt)
             type(k.keys);
             EXPECT_EQ(field.value, k.value) << k.keys;
             EXPECT_EQ(reported.size(), k.reported ? 1u : 0u) << k.keys;
-            EXPECT_EQ(field.length, 0) << k.keys << ": the value shows again";
+            EXPECT_TRUE(valueShows()) << k.keys << ": the value shows again";
         }
         type("5");
         setFocus(nullptr);
-        EXPECT_EQ(field.length, 0) << "leaving the focus drops the typing";
+        EXPECT_TRUE(valueShows()) << "leaving the focus drops the typing";
         setFocus(&field);
         type("5");
         press(GLUT_DOWN, 0.9f);
-        EXPECT_EQ(field.length, 0) << "so does a press away from it";
+        EXPECT_TRUE(valueShows()) << "so does a press away from it";
         field.setValue(0);
     }
 }
@@ -198,6 +210,13 @@ TEST_F(NumberFieldTest, ItsCallbackMayDeleteIt) {
         act(*this);
         EXPECT_EQ(focusedControl(), nullptr) << "deleted, the field passed the focus to none";
     }
+}
+
+// A search for the text inputs passes a number field by; focused, it still keeps the typing keys from the program.
+TEST_F(NumberFieldTest, IsNoTextInputYetTakesTheTypingKeys) {
+    EXPECT_EQ(dynamic_cast<TextInput*>(static_cast<Widget*>(&field)), nullptr);
+    EXPECT_EQ(findControl<TextInput>(), nullptr) << "the screen holds only the number field";
+    EXPECT_TRUE(keysGoToTextInput());
 }
 
 TEST_F(NumberFieldTest, BadBoundsOrStepThrowBeforeRegistering) {

@@ -17,12 +17,11 @@
 #include <utility>
 
 #include "callback.h"
-#include "text_editing.h"
 
 namespace {
 
 constexpr int typingBytes = 32;  // the typing's buffer, its terminating zero included
-constexpr unsigned char enterKey = 13, escapeKey = 27;
+constexpr unsigned char escapeKey = 27;
 constexpr float notDragging = std::numeric_limits<float>::quiet_NaN();
 
 // The value as shown, held in place so that drawing it allocates nothing: the largest double has 309 digits.
@@ -74,7 +73,7 @@ bool beginsNumber(unsigned char key) { return (key >= '0' && key <= '9') || key 
 
 NumberField::NumberField(float x, float y, float width, float height, const std::string& caption, double min,
                          double max, double step, std::function<void(double)> changeCallback)
-    : TextInput(x, y, width, height, checkedCaption(caption, min, max, step), typingBytes, nullptr),
+    : TypedField(x, y, width, height, checkedCaption(caption, min, max, step), typingBytes),
       min(min),
       max(max),
       step(step),
@@ -113,7 +112,7 @@ void NumberField::dragTo(float from, float x) {
     if (!std::isnan(cells)) change(dragValue + static_cast<double>(cells) * step);
 }
 
-void NumberField::commitTyping() {
+void NumberField::onEnter() {
     char* end = nullptr;
     const double typed = std::strtod(text.get(), &end);
     const bool number = end == text.get() + length && std::isfinite(typed);
@@ -128,27 +127,27 @@ void NumberField::onMouse(int button, int state, float x, float y) {
     const float from = std::exchange(dragFrom, notDragging);
     if (state == GLUT_DOWN && area.leftArrow.contains(x, y)) return stepBy(-1);
     if (state == GLUT_DOWN && area.rightArrow.contains(x, y)) return stepBy(1);
-    if (typing()) return TextInput::onMouse(button, state, x, y);
+    if (typing()) return TypedField::onMouse(button, state, x, y);
     if (state != GLUT_DOWN) return dragTo(from, x);
     dragFrom = x;
     dragValue = value;
 }
 
 void NumberField::onDrag(float x, float y) {
-    if (typing()) return TextInput::onDrag(x, y);
+    if (typing()) return TypedField::onDrag(x, y);
     dragTo(dragFrom, x);
 }
 
 void NumberField::onSpecialKey(int key, int x, int y) {
-    if (typing()) return TextInput::onSpecialKey(key, x, y);
+    if (typing()) return TypedField::onSpecialKey(key, x, y);
     if (key == GLUT_KEY_LEFT) stepBy(-1);
     if (key == GLUT_KEY_RIGHT) stepBy(1);
 }
 
+// Keys reach the editing while the typing shows, or to begin it; Enter there comes back as onEnter.
 void NumberField::onKey(unsigned char key, int x, int y) {
-    if (key == enterKey && typing()) return commitTyping();
     if (key == escapeKey) return setText("");
-    if (key != enterKey && (typing() || beginsNumber(key))) TextInput::onKey(key, x, y);
+    if (typing() || beginsNumber(key)) TypedField::onKey(key, x, y);
 }
 
 void NumberField::onWheel(int lines) { stepBy(lines < 0 ? 1 : lines > 0 ? -1 : 0); }
@@ -157,7 +156,7 @@ void NumberField::onFocusLost() {
     if (typing()) setText("");
 }
 
-int NumberField::nextChangeIn() const { return typing() ? TextInput::nextChangeIn() : -1; }
+int NumberField::nextChangeIn() const { return typing() ? TypedField::nextChangeIn() : -1; }
 
 void NumberField::draw() {
     const NumberLayout area = layoutOf(*this);
@@ -165,8 +164,8 @@ void NumberField::draw() {
     drawText(area.caption.left, area.caption.top, area.caption.width, 0, caption.c_str(), static_cast<int>(caption.size()));
     drawIcon(area.leftArrow.left, area.leftArrow.bottom(), leftArrowImage);
     drawIcon(area.rightArrow.left, area.rightArrow.bottom(), rightArrowImage);
+    if (typing()) return drawTyping(area.number);
     const TextColour colour(styleOf(this).text);
-    if (typing()) return editing().drawText(*this, area.number);
     const Shown text = shown(value, decimals);
     drawText(area.number.left, area.number.top, area.number.width, 0, text.bytes, text.length);
 }

@@ -1,4 +1,4 @@
-// The text field's editor at a caret (the modern input rules): keys at the caret, the selection, presses and drags,
+// The typed field's editor at a caret (the modern input rules): keys at the caret, the selection, presses and drags,
 // and the clipboard, whose Unicode text is converted to and from the field's Windows-1251 bytes at the boundary.
 #include <GL/glut.h>
 #include <zvk/overlay/colour.h>
@@ -11,7 +11,6 @@
 #include <string>
 
 #include "../platform/clipboard.h"
-#include "callback.h"
 #include "text_editing.h"
 
 namespace {
@@ -32,19 +31,19 @@ bool shiftHeld() {
 
 }  // namespace
 
-void TextInput::CaretEditing::onMouse(TextInput& field, int button, int state, float x, float y) const {
+void TypedField::CaretEditing::onMouse(TypedField& field, int button, int state, float x, float y) const {
     if (button != GLUT_LEFT_BUTTON) return;
     field.selecting = state == GLUT_DOWN && field.fieldArea().contains(x, y);
     if (field.selecting) field.moveCaret(field.boundaryAt(x), false);
 }
 
-void TextInput::CaretEditing::onDrag(TextInput& field, float x) const {
+void TypedField::CaretEditing::onDrag(TypedField& field, float x) const {
     if (field.selecting) field.moveCaret(field.boundaryAt(x), true);
 }
 
-void TextInput::CaretEditing::onKey(TextInput& field, unsigned char key, int, int) const {
+void TypedField::CaretEditing::onKey(TypedField& field, unsigned char key, int, int) const {
     switch (key) {
-    case enterKey: return callBack(field.completionCallback, field.textString());
+    case enterKey: return field.onEnter();
     case selectAllKey:
         field.anchorAt = 0;
         return field.moveCaret(field.length, true);
@@ -65,7 +64,7 @@ void TextInput::CaretEditing::onKey(TextInput& field, unsigned char key, int, in
     }
 }
 
-void TextInput::CaretEditing::onSpecialKey(TextInput& field, int key, int x, int y) const {
+void TypedField::CaretEditing::onSpecialKey(TypedField& field, int key, int x, int y) const {
     const bool extend = shiftHeld();
     const int begin = field.selectionBegin(), end = field.selectionEnd(), caret = field.caret();
     switch (key) {
@@ -79,10 +78,10 @@ void TextInput::CaretEditing::onSpecialKey(TextInput& field, int key, int x, int
     }
 }
 
-bool TextInput::CaretEditing::showsCaret() const { return true; }
+bool TypedField::CaretEditing::showsCaret() const { return true; }
 
 // The characters in view, the selected ones inverted, and the caret on the left column of its cell.
-void TextInput::CaretEditing::drawText(const TextInput& field, const Rect& area) const {
+void TypedField::CaretEditing::drawText(const TypedField& field, const Rect& area) const {
     const int first = std::clamp(field.firstShown, 0, field.length);
     const int shown = std::min(field.length - first, field.fieldColumns());
     const int begin = field.selectionBegin(), end = field.selectionEnd(), caret = field.caret();
@@ -93,7 +92,7 @@ void TextInput::CaretEditing::drawText(const TextInput& field, const Rect& area)
     drawCaretBar(textLineCellX(area.left, caret - first), area.bottom(), onSelection ? black : textColour());
 }
 
-void TextInput::replaceSelection(const char* bytes, int count) {
+void TypedField::replaceSelection(const char* bytes, int count) {
     const int begin = selectionBegin(), end = selectionEnd();
     const int kept = length - (end - begin), fit = std::min(count, maxLength - 1 - kept);
     char* buffer = text.get();
@@ -103,13 +102,13 @@ void TextInput::replaceSelection(const char* bytes, int count) {
     moveCaret(begin + fit, false);
 }
 
-void TextInput::CaretEditing::copySelection(const TextInput& field) {
+void TypedField::CaretEditing::copySelection(const TypedField& field) {
     const int begin = field.selectionBegin(), end = field.selectionEnd();
     if (begin < end) setClipboardText(toUtf8(std::string(field.text.get() + begin, static_cast<std::size_t>(end - begin))));
 }
 
 // Characters with no Windows-1251 byte arrive as '?'; line breaks and other control characters are dropped.
-void TextInput::CaretEditing::paste(TextInput& field) {
+void TypedField::CaretEditing::paste(TypedField& field) {
     std::string bytes = toWindows1251(clipboardText());
     bytes.erase(std::remove_if(bytes.begin(), bytes.end(), [](char b) { return isControlByte(static_cast<unsigned char>(b)); }), bytes.end());
     field.replaceSelection(bytes.data(), static_cast<int>(bytes.size()));

@@ -33,4 +33,5 @@
 #include "widgets/text_input.h"
 #include "widgets/text_view.h"
 #include "widgets/tooltip.h"
+#include "widgets/typed_field.h"
 #include "widgets/widget.h"

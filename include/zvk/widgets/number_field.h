@@ -4,17 +4,16 @@
 //
 // Typing begins with a digit, a sign or a point, and then shows instead of the value until Enter, Esc or the focus
 // leaving the field (a press away from it too) ends it, or a step: while it shows, the keys and the pointer in the
-// field edit it as a text input's do under the rules in force, and its bytes are the text input's `text` and
-// `length` (setText("") drops it). Enter sets the value when the whole text is a finite number (strtod's form), and
-// otherwise leaves it; the text input's completionCallback is never called.
+// field edit it as a text input's are edited under the rules in force (typed_field.h). Enter sets the value when
+// the whole text is a finite number (strtod's form), and otherwise leaves it.
 #pragma once
 
 #include <functional>
 #include <string>
 
-#include "text_input.h"
+#include "typed_field.h"
 
-class ZVK_API NumberField : public TextInput {
+class ZVK_API NumberField : public TypedField {
 public:
     // Throws "Invalid argument", before registering, for a min, max or step that is not finite, a min above max, or
     // a step of 0 or less. The value starts at 0, kept within min and max.
@@ -45,6 +44,7 @@ public:
 
 protected:
     Rect fieldArea() const override;  // the value's field between the arrows
+    void onEnter() override;          // sets the value from the typing, and drops it
 
 private:
     bool typing() const;
@@ -53,7 +53,6 @@ private:
     void change(double to);
     // The value from the drag's start, a step for every whole cell the pointer lies from where the drag began.
     void dragTo(float from, float x);
-    void commitTyping();
 
     float dragFrom;           // the pointer's x where a drag from the value began; NaN while none is held
     double dragValue = 0;     // the value when it began
