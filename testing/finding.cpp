@@ -8,6 +8,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "widgets/panel_view.h"
 #include "widgets/widget_registry.h"
 
 namespace zvk::testing {
@@ -58,7 +59,9 @@ PixelRect pixelRect(const Widget* control) {
     const ViewPoint origin = pixelToView(0, 0), next = pixelToView(1, 1);
     const float stepX = next.x - origin.x, stepY = next.y - origin.y;
     if (!(stepX > 0)) return {0, 0, 0, 0};  // a window too small for view units: nothing is hit
-    const Rect& r = *control;
+    Rect r = *control;
+    if (Rect shown; scrolledArea(control, shown)) r = overlap(r, shown);  // what its scrolling panels show of it
+    if (!(r.width > 0 && r.height > 0)) return {0, 0, 0, 0};
     if (!std::isfinite(r.left) || !std::isfinite(r.top) || !std::isfinite(r.right()) || !std::isfinite(r.bottom()))
         return {0, 0, 0, 0};
     const auto xOf = [](int p) { return pixelToView(p, 0).x; };

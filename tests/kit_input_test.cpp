@@ -77,6 +77,28 @@ TEST_F(KitInputTest, PixelRectIsWhereThePointerReachesTheControl) {
     }
 }
 
+// In a scrolling panel the rectangle is the part its inner area shows: a row cut by the area's top is clicked where it
+// shows, and a row scrolled out of view has no pixel.
+TEST_F(KitInputTest, PixelRectIsThePartAScrollingPanelShows) {
+    kit::start(800, 600);
+    auto* panel = new Panel(0, 0, 0, 0, "Rows");
+    anchorTo(panel, Anchor::topLeft, 2, 2, 30, 20);  // its inner area from 5 to 21 cells down the window
+    panel->setScrolling(true);
+    std::vector<Button*> rows;
+    for (int i = 0; i < 10; ++i) {
+        rows.push_back(new Button(0, 0, 0, 0, "Row", [i] { calls.pressed = 100 + i; }));
+        panel->addRow(rows.back(), 3);
+    }
+    panel->setScrollOffset(6);  // the first row wholly above the area, the second row's top two cells too
+    EXPECT_EQ(kit::pixelRect(rows[0]).width * kit::pixelRect(rows[0]).height, 0) << "out of view";
+    const kit::PixelRect cut = kit::pixelRect(rows[1]);
+    EXPECT_EQ(cut.y, 5 * 8) << "from the inner area's top";
+    EXPECT_EQ(cut.height, 9) << "its last cell row, both its edges in";
+    kit::click(rows[1]);
+    EXPECT_EQ(calls.pressed, 101);
+    delete panel;
+}
+
 // A click is the pointer moved there, then a press and a release: the hooks see each, and whether the overlay took it.
 TEST_F(KitInputTest, AClickGoesThroughTheRoutingAndTheHooks) {
     Button enabled(0.1f, 0.1f, 0.3f, 0.1f, "On", [] { ++calls.pressed; });

@@ -30,7 +30,8 @@ std::vector<Widget*> findAll(const std::string& caption);
 struct PixelRect {
     int x, y, width, height;
 };
-// The window pixels on the control's rectangle: exactly those where a press reaches it (when nothing lies over it).
+// The window pixels on the control's rectangle, as far as the scrolling panels it lies in show it: exactly those
+// where a press reaches it (when nothing lies over it); none, all zero, for a control scrolled out of view.
 PixelRect pixelRect(const Widget* control);
 
 // Modifier keys held during an input, the optional last argument of the calls below; Modifiers{true, true, false}
