@@ -10,6 +10,7 @@
 #include "commands.h"
 #include "overlay_state.h"
 #include "raster_pixel.h"
+#include "scissor.h"
 
 class OverlayPass {
 public:
@@ -22,12 +23,13 @@ public:
     // Draws one control, starting from the colour. The commands of a control that draws through the pass wait for
     // the pass's player; one that makes GL calls of its own draws at once, after what waits, under a state scope of
     // its own, so that whatever state it leaves is taken back before the next control.
-    // With a clip, its drawing calls draw only what lies inside it (whole cells, parts of areas and lines); its own GL
-    // calls are its own.
+    // With a clip, its drawing calls draw only what lies inside it (whole cells, parts of areas and lines), and its own
+    // GL calls only the window pixels inside it.
     template <typename Draw>
     void drawControl(const GLfloat* colour, bool throughPass, const Rect* clip, Draw draw) {
         if (startControl(colour, throughPass, clip)) return draw();
         const OverlayState own(projection, viewport);
+        const ClipScissor within(clip, viewport[2], viewport[3]);
         glColor4fv(colour);
         draw();
     }

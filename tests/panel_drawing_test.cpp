@@ -1,5 +1,6 @@
 // The scrolling and folding panels' pixels on both cell paths: the scroll bar's arrows, thumb and track, rows cut to
 // every scrolling panel's inner area, and a folded panel's caption alone.
+#include <GL/gl.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -141,6 +142,39 @@ TEST_F(PanelDrawingTest, AControlScrolledWhollyOutOfViewIsNotDrawnAtAll) {
     displayAndCapture();
     EXPECT_EQ(draws, 6) << "the rows from the inner area's row -1 to 16: those at 3k - 1 and 3k for k = 0 to 5";
     delete panel;
+}
+
+// A control of GL calls of its own: a pure blue quad over its whole rectangle.
+class OwnQuad : public Widget {
+public:
+    OwnQuad() : Widget(0, 0, 0, 0) {}
+    void draw() override {
+        glColor3f(0, 0, 1);
+        glBegin(GL_QUADS);
+        glVertex3f(left, bottom(), -1), glVertex3f(right(), bottom(), -1), glVertex3f(right(), top, -1), glVertex3f(left, top, -1);
+        glEnd();
+    }
+};
+
+TEST_F(PanelDrawingTest, AControlOfGlCallsOfItsOwnDrawsOnlyWhereItsScrollingPanelShowsIt) {
+    const Rgb blue{0, 0, 255};
+    for (const Case& c : cases) {
+        cellPath = c.path;
+        setInputRules(c.rules);
+        Panel* panel = panelOfLetters(0);
+        panel->setScrolling(true);
+        auto* own = new OwnQuad;
+        panel->addRow(own, 6);
+        addLetters(panel, 20);
+        panel->setScrollOffset(3);  // its top three cell rows above the inner area, the other three in it
+        const Rect inner = panel->innerArea();
+        const Image image = displayAndCapture();
+        const float x = own->left + own->width / 2;
+        EXPECT_EQ(image.atView(x, inner.top - cellSize / 2), blue) << nameOf(c) << ": inside the area";
+        EXPECT_FALSE(image.atView(x, inner.top + cellSize / 2) == blue) << nameOf(c) << ": above it, in the panel's empty row";
+        EXPECT_FALSE(image.atView(x, inner.top + 2 * cellSize) == blue) << nameOf(c) << ": over the caption's row";
+        delete panel;
+    }
 }
 
 TEST_F(PanelDrawingTest, AFoldedPanelShowsItsCaptionsRowAloneAndTheRowsBelowItMoveUp) {
