@@ -174,6 +174,23 @@ TEST_F(TabsTest, DeletingTheTabsDeletesThePagesEvenFromTheirOwnCallback) {
     EXPECT_EQ(controlCount(), before - 4) << "the tabs, two pages and the button are gone";
 }
 
+// Under the modern rules the focus outline goes round the tab row's box, which Left and Right change, not the page.
+TEST_F(TabsTest, TheFocusOutlineGoesRoundTheTabRowAlone) {
+    setInputRules(InputRules::modern);
+    setFocus(&tabs);
+    const Image image = displayAndCapture();
+    const Rgb yellow{255, 255, 0};
+    const auto outlinedAt = [&image, &yellow](float x, float y) {
+        int outlined = 0;
+        for (int dy = -1; dy <= 1; ++dy) outlined += image.at(image.column(x), image.row(y) + dy) == yellow;
+        return outlined > 0;
+    };
+    const float middle = tabs.left + tabs.width / 2;
+    EXPECT_TRUE(outlinedAt(middle, tabs.top - 3 * c())) << "the box's bottom edge";
+    EXPECT_FALSE(outlinedAt(middle, tabs.bottom())) << "nothing round the page";
+    setInputRules(InputRules::classic);
+}
+
 TEST_F(TabsTest, TheShownPagesTabIsInvertedAndOnlyItsControlsAreDrawnOnEitherCellPath) {
     for (int k = 0; k < 3; ++k) {
         auto* label = new Label(0, 0, 0, 0, std::string(1, static_cast<char>('X' + k)));

@@ -29,7 +29,8 @@ const float* colourOf(const Widget& widget) {
 void outline(const Widget& widget) {
     const float* h = styleOf(&widget).highlight;
     const float c[4] = {h[0], h[1], h[2], 1};
-    const float L = widget.left, R = widget.right(), T = widget.top, B = widget.bottom();
+    const Rect area = widget.focusArea();
+    const float L = area.left, R = area.right(), T = area.top, B = area.bottom();
     drawLine(L, T, R, T, c);
     drawLine(R, T, R, B, c);
     drawLine(R, B, L, B, c);

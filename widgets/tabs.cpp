@@ -142,3 +142,5 @@ float Tabs::naturalHeight() const {
     for (const Widget* page : recordOf(this)->children) tallest = std::max(tallest, page->naturalHeight());
     return 4 + tallest;
 }
+
+Rect Tabs::focusArea() const { return layoutOf(*this).box; }

@@ -36,6 +36,8 @@ bool Widget::drawsThroughBatch() const { return false; }
 bool Widget::takesKeys() const { return true; }
 
 bool Widget::takesWheel() const { return false; }
+
+Rect Widget::focusArea() const { return *this; }
 bool Widget::takesTyping() const { return false; }
 bool Widget::takesEveryKey() const { return false; }
 void Widget::onFocusLost() {}

@@ -31,6 +31,7 @@ public:
     bool drawsThroughBatch() const override;
     float naturalHeight() const override;  // the tab row's box, a cell, and the tallest page
     bool takesKeys() const override;
+    Rect focusArea() const override;  // the tab row's box, which the keys change, not the page
 
     const std::vector<std::string> captions;
     int selected;                             // the page shown, 0 for new tabs; set with setSelected

@@ -65,6 +65,8 @@ public:
     // Whether the control scrolls by the wheel itself: a wheel notch over one that does not goes to the nearest
     // scrolling panel it lies in. False by default.
     virtual bool takesWheel() const;
+    // What the focus outline goes round under the modern input rules: the control's rectangle, by default.
+    virtual Rect focusArea() const;
     // Whether the keys typed while the control has the focus are its text (a text input).
     virtual bool takesTyping() const;
     // Whether every key goes to the control while it has the focus, Tab included (a key binder waiting for a key).
