@@ -30,6 +30,7 @@
 #include "fuzz_window.h"
 #include "input_reader.h"
 #include "registry_checks.h"
+#include "routed_events.h"
 #include "demo/menu.h"
 #include "demo/scene.h"
 #include "frame/callbacks.h"
@@ -220,9 +221,7 @@ void checkControls() {
     if (const TextView* view = control<TextView>(3)) require(view->scrollLines >= 0, "text view scrollLines >= 0");
 }
 
-// Pointer positions as X delivers them, 16-bit and signed; window sides from 0 to 4096 pixels.
-int nextPixel(InputReader& in) { return in.next<std::int16_t>(); }
-int nextSide(InputReader& in) { return in.next<std::uint16_t>() % 4097; }
+// A control of the menu, by a byte.
 std::size_t nextControl(InputReader& in) { return in.next<std::uint8_t>() % menuSize; }
 
 // 22: a byte whose low bit chooses the name field or the clipboard and whose rest is the length, then the bytes.
@@ -295,22 +294,10 @@ bool deliver(InputReader& in, int& frames) {
     switch (op) {
         case 0: routeKeyboard(in.next<std::uint8_t>(), 0, 0); break;
         case 1: routeSpecial(in.next<std::int32_t>(), 0, 0); break;
-        case 2:
-        case 3: {
-            const int button = in.next<std::uint8_t>(), x = nextPixel(in), y = nextPixel(in);
-            routeMouse(button, op == 2 ? GLUT_DOWN : GLUT_UP, x, y);
-            break;
-        }
-        case 4: {
-            const int x = nextPixel(in), y = nextPixel(in);
-            routePassiveMotion(x, y);
-            break;
-        }
-        case 5: {
-            const int width = nextSide(in), height = nextSide(in);
-            reshapeFrame(width, height);
-            break;
-        }
+        case 2: routeButtonFrom(in, GLUT_DOWN); break;
+        case 3: routeButtonFrom(in, GLUT_UP); break;
+        case 4: routePassiveMotionFrom(in); break;
+        case 5: reshapeFrom(in); break;
         case 6:
             if (++frames > maxFrames) return false;
             sceneTick(0);
@@ -323,11 +310,7 @@ bool deliver(InputReader& in, int& frames) {
         case 9:
             if (const std::size_t i = nextControl(in); menu[i]) deleteControl(i);
             break;
-        case 10: {
-            const int x = nextPixel(in), y = nextPixel(in);
-            routeMotion(x, y);
-            break;
-        }
+        case 10: routeMotionFrom(in); break;
         case 11: routeKeyboardUp(in.next<std::uint8_t>(), 0, 0); break;
         case 12: setInputRules(in.next<std::uint8_t>() & 1 ? InputRules::modern : InputRules::classic); break;
         case 13: {

@@ -19,6 +19,7 @@
 #include "fuzz_window.h"
 #include "input_reader.h"
 #include "registry_checks.h"
+#include "routed_events.h"
 #include "frame/callbacks.h"
 #include "widgets/clock.h"
 #include "widgets/widget_registry.h"
@@ -153,7 +154,6 @@ void checkControls() {
     }
 }
 
-int nextPixel(InputReader& in) { return in.next<std::int16_t>(); }
 std::size_t nextSlot(InputReader& in) { return in.next<std::uint8_t>() % slotCount; }
 
 // 13: a byte whose low bits set the panel's modes: scrolling, foldable, movable, resizable.
@@ -196,27 +196,11 @@ bool deliver(InputReader& in, int& frames) {
     switch (op) {
         case 0: routeKeyboard(in.next<std::uint8_t>(), 0, 0); break;
         case 1: routeSpecial(in.next<std::int32_t>(), 0, 0); break;
-        case 2:
-        case 3: {
-            const int button = in.next<std::uint8_t>() % 5, x = nextPixel(in), y = nextPixel(in);
-            routeMouse(button, op == 2 ? GLUT_DOWN : GLUT_UP, x, y);
-            break;
-        }
-        case 4: {
-            const int x = nextPixel(in), y = nextPixel(in);
-            routePassiveMotion(x, y);
-            break;
-        }
-        case 5: {
-            const int x = nextPixel(in), y = nextPixel(in);
-            routeMotion(x, y);
-            break;
-        }
-        case 6: {
-            const int width = in.next<std::uint16_t>() % 4097, height = in.next<std::uint16_t>() % 4097;
-            reshapeFrame(width, height);
-            break;
-        }
+        case 2: routeButtonFrom(in, GLUT_DOWN); break;
+        case 3: routeButtonFrom(in, GLUT_UP); break;
+        case 4: routePassiveMotionFrom(in); break;
+        case 5: routeMotionFrom(in); break;
+        case 6: reshapeFrom(in); break;
         case 7:
             if (++frames > maxFrames) return false;
             displayFrame();
