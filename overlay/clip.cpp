@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <variant>
 
+#include "../view/overlap.h"
+
 namespace {
 
 // A cell placed in floats may stick out of a rectangle of whole cells by a rounding: a thousandth of a cell is
@@ -20,10 +22,8 @@ bool cellInside(float x, float y, const Rect& clip) {
 
 // The rectangle's part inside the clip; false when none is.
 bool intersect(Rect& area, const Rect& clip) {
-    const float left = std::max(area.left, clip.left), right = std::min(area.right(), clip.right());
-    const float top = std::min(area.top, clip.top), bottom = std::max(area.bottom(), clip.bottom());
-    area = {left, top, right - left, top - bottom};
-    return left < right && bottom < top;
+    area = overlap(area, clip);
+    return area.width > 0 && area.height > 0;
 }
 
 struct Clipper {

@@ -6,10 +6,10 @@
 #include <zvk/overlay/draw_text.h>
 #include <zvk/widgets/icons.h>
 
-#include <algorithm>
 #include <utility>
 
 #include "callback.h"
+#include "within_list.h"
 
 namespace {
 
@@ -32,10 +32,7 @@ ChoiceLayout layoutOf(const Choice& choice) {
     return {{choice.left + c, T, leftArrow.left - c - choice.left, c}, leftArrow, option, right};
 }
 
-// The index i kept within the options; 0 when there are none.
-int withinOptions(const Choice& choice, int i) {
-    return choice.options.empty() ? 0 : std::clamp(i, 0, static_cast<int>(choice.options.size()) - 1);
-}
+int withinOptions(const Choice& choice, int i) { return withinList(i, choice.options.size()); }
 
 }  // namespace
 

@@ -21,6 +21,7 @@
 #include "scrolling.h"
 #include "top_layer.h"
 #include "widget_registry.h"
+#include "within_list.h"
 
 namespace {
 
@@ -53,10 +54,7 @@ DropDownLayout layoutOf(const DropDown& d) {
             {list.left + c, list.top - c, list.width - 2 * c, static_cast<float>(shown) * c}, shown};
 }
 
-// The index i kept within the options; 0 when there are none.
-int withinOptions(const DropDown& d, int i) {
-    return d.options.empty() ? 0 : std::clamp(i, 0, static_cast<int>(d.options.size()) - 1);
-}
+int withinOptions(const DropDown& d, int i) { return withinList(i, d.options.size()); }
 
 // The row of the open list under the point, or -1; a row's top edge is its own.
 int rowAt(const DropDownLayout& area, ViewPoint p) {

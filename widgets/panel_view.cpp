@@ -23,12 +23,6 @@ bool scrolledArea(const Widget* control, Rect& area) {
     return true;
 }
 
-Rect overlap(const Rect& a, const Rect& b) {
-    const float l = std::max(a.left, b.left), r = std::min(a.right(), b.right());
-    const float t = std::min(a.top, b.top), bottom = std::max(a.bottom(), b.bottom());
-    return {l, t, std::max(0.0f, r - l), std::max(0.0f, t - bottom)};
-}
-
 bool shownThroughPanels(const Widget* control, ViewPoint at) {
     for (const Panel* panel = scrollingPanelOf(control); panel; panel = scrollingPanelOf(panel))
         if (!panel->innerArea().contains(at)) return false;

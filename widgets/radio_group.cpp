@@ -6,11 +6,11 @@
 #include <zvk/overlay/draw_text.h>
 #include <zvk/widgets/icons.h>
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "callback.h"
+#include "within_list.h"
 
 namespace {
 
@@ -22,9 +22,7 @@ std::vector<std::string> checkedOptions(std::vector<std::string> options) {
     return options;
 }
 
-int withinOptions(const RadioGroup& group, int i) {
-    return std::clamp(i, 0, static_cast<int>(group.options.size()) - 1);
-}
+int withinOptions(const RadioGroup& group, int i) { return withinList(i, group.options.size()); }
 
 // The top of option i's row.
 float rowTop(const RadioGroup& group, int i) { return group.top - static_cast<float>(firstOptionRow + i) * cellSize; }

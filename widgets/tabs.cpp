@@ -14,6 +14,7 @@
 #include "callback.h"
 #include "placement.h"
 #include "widget_registry.h"
+#include "within_list.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ int tabAt(const Tabs& tabs, int cell) {
     return -1;
 }
 
-int withinPages(const Tabs& tabs, int i) { return std::clamp(i, 0, static_cast<int>(tabs.captions.size()) - 1); }
+int withinPages(const Tabs& tabs, int i) { return withinList(i, tabs.captions.size()); }
 
 // The cells of the row that the row's width shows.
 int shownCells(const Rect& row, const std::string& text) {
