@@ -11,6 +11,7 @@
 
 #include "box_quads.h"
 #include "glyph_atlas.h"
+#include "held_black_area.h"
 #include "reference_player.h"
 #include "run_cache.h"
 
@@ -35,8 +36,6 @@ std::array<BatchCorner, capacity> corners;           // the batch, four corners 
 std::size_t count = 0;                               // corners in the batch
 std::array<Stretch, stretchCapacity> stretches;      // the batch's stretches in drawing order
 std::size_t stretchCount = 0;                        // stretches in the batch
-
-constexpr Colour black = {0, 0, 0, 1};
 
 // The quads modulate the atlas by their colour: a cell keeps its texels in its colour (opaque, so blending leaves
 // them as they are) and a box its colour (the white texel). Relies on the overlay's state (overlay_state.h) and
@@ -100,6 +99,11 @@ void appendPrimitives(GLenum mode, const OverlayVertex* primitiveCorners, int co
     }
 }
 
+void appendFill(const Fill& fill) {
+    OverlayVertex quad[4];
+    appendPrimitives(GL_QUADS, quad, fillQuad(fill, quad));
+}
+
 class BatchedPlayer {
 public:
     explicit BatchedPlayer(const PassView& view) : view(view) {
@@ -109,22 +113,26 @@ public:
     }
     BatchedPlayer(const BatchedPlayer&) = delete;
     BatchedPlayer& operator=(const BatchedPlayer&) = delete;
+    ~BatchedPlayer() { releaseBlack(); }  // a black area still held is drawn with the commands that held it
 
+    // A cell is opaque whatever the colour's alpha, as the luminance image that glDrawPixels draws is.
     void operator()(const GlyphRun& run) {
+        const Colour colour = {run.colour[0], run.colour[1], run.colour[2], 1};
         float xs[runLength];
         float dx = run.dx;
         for (int k = 0; k < run.count; ++k, dx += cellSize) xs[k] = run.x + dx;
         const bool plain = run.invertFrom >= run.invertTo;
-        if (plain && run.count > 1 && appendRun(xs, run)) return;
+        if (plain && run.count > 1 && appendRun(xs, run, colour)) return;
         for (int k = 0; k < run.count; ++k) {
             const bool inverted = run.invertFrom <= k && k < run.invertTo;
-            appendCell(xs[k], run.y, glyphAtlasCell(run.bytes[static_cast<std::size_t>(k)], inverted), run.colour);
+            appendCell(xs[k], run.y, glyphAtlasCell(run.bytes[static_cast<std::size_t>(k)], inverted), colour);
         }
     }
 
     void operator()(const IconCell& icon) {
         AtlasCell cell{};
         if (iconAtlasCell(icon.pixels, cell)) return appendCell(icon.x, icon.y, cell, iconGreen);
+        releaseBlack();
         drawBatch();  // an icon the atlas has no room for keeps its place in the drawing order
         const DrawCommand alone = icon;
         playReference(&alone, 1);
@@ -138,19 +146,22 @@ public:
         if (corner.valid) appendPixelQuad(corner, textScale, 8 * textScale, uv, bar.colour);
     }
 
+    // The black area waits for the cells drawn over it (held_black_area.h).
     void operator()(const BoxCommand& box) {
+        releaseBlack();
         OverlayVertex quads[boxCorners];
         appendPrimitives(GL_QUADS, quads, boxQuads(box.box, box.blackArea ? &box.area : nullptr, box.colour, quads));
-        if (box.blackArea) (*this)(fillOf(box.area, black));
+        if (box.blackArea) heldBlack.hold(box.area);
     }
 
     void operator()(const Fill& fill) {
-        OverlayVertex quad[4];
-        appendPrimitives(GL_QUADS, quad, fillQuad(fill, quad));
+        releaseBlack();
+        appendFill(fill);
     }
 
     // Multisampled, a line rasterizes as the rectangle a pixel wide around it, so it joins the quads.
     void operator()(const Line& line) {
+        releaseBlack();
         OverlayVertex corners[4];
         if (multisampled) return appendPrimitives(GL_QUADS, corners, lineQuad(line, pixelWidth(), pixelHeight(), corners));
         appendPrimitives(GL_LINES, corners, lineEnds(line, corners));
@@ -173,9 +184,10 @@ private:
     // A quad whose lower-left corner is on the pixel, `pixels` wide and `rows` high, its edges on pixel edges, over
     // the atlas's texels from uv[0], uv[1] at that corner to uv[2], uv[3] at the opposite one, in the colour.
     void appendPixelQuad(RasterPixel corner, int pixels, int rows, const float* uv, const Colour& c) {
-        reserve(GL_QUADS, 4);
         const float left = viewX(corner.x), right = viewX(corner.x + pixels);
         const float bottom = viewY(corner.y), top = viewY(corner.y + rows);
+        if (heldBlack.holding() && !(c[3] == 1 && heldBlack.leaveOut(left, bottom, right, top))) releaseBlack();
+        reserve(GL_QUADS, 4);
         append({left, bottom, -1, c[0], c[1], c[2], c[3], uv[0], uv[1]});  // counter-clockwise: culling keeps it
         append({right, bottom, -1, c[0], c[1], c[2], c[3], uv[2], uv[1]});
         append({right, top, -1, c[0], c[1], c[2], c[3], uv[2], uv[3]});
@@ -201,7 +213,7 @@ private:
     // The run's cells as one quad over its strip, where each cell's raster position is valid and the cells lie side
     // by side, one cell's width apart, as they do unless a window coordinate rounds the other way; false, with
     // nothing drawn, otherwise.
-    bool appendRun(const float* xs, const GlyphRun& run) {
+    bool appendRun(const float* xs, const GlyphRun& run, const Colour& colour) {
         const int side = 8 * textScale;
         const RasterPixel first = rasterPixel(xs[0], run.y, view);
         if (!first.valid) return false;
@@ -211,12 +223,16 @@ private:
         }
         AtlasCell strip{};
         if (!runStripOf(run.bytes.data(), run.count, strip)) return false;
-        appendTexels(first, run.count, strip, run.colour);
+        appendTexels(first, run.count, strip, colour);
         return true;
     }
 
+    // Draws the held black area around what was drawn over it, before anything else is drawn.
+    void releaseBlack() { heldBlack.release(appendFill); }
+
     const PassView view;
-    bool multisampled;  // the window's samples: lines then draw as quads
+    bool multisampled;         // the window's samples: lines then draw as quads
+    HeldBlackArea heldBlack;   // the last box's black area, while only opaque quads are drawn over it
 };
 
 }  // namespace

@@ -121,6 +121,40 @@ TEST_F(Cells, EachPieceOfTheDrawingFacePaintsTheSamePixelsOnBothPaths) {
              drawText(-0.9f + 0.5f * cellSize / 8, -0.6f, 30 * cellSize, 2 * cellSize, "Yellow text, wrapped over two lines", 35);
          }},
         {"the caret bar", [] { drawCaretBar(textLineCellX(-0.5f + 0.49999f * cellSize / 8, 3), 0.1f, red); }},
+        // A black area waits for the opaque cells over it and is drawn around them; these tell whatever it must not
+        // leave out.
+        {"lines over a black area, running past its edges", [] {
+             const float c = cellSize, x = -0.87f + 0.37f * c / 8;
+             drawBoxWithBlackArea({-0.91f, 0.63f, 1.3f, 0.71f}, {x, 0.57f, 1.1f, 0.6f});
+             const std::string lines = "over the top edge\nshort\n\na line that runs on past the right edge of the area\n"
+                                       "two\nand a last one below the bottom edge";
+             drawText(x - 2 * c, 0.57f + 0.51f * c, 1.5f, 0, lines.c_str(), static_cast<int>(lines.size()), LineBreaks::endLines);
+             drawText(x + 3 * c, 0.57f - 0.6f + c / 2, 1.5f, 0, "straddling the bottom", 21);
+         }},
+        {"a selection and the caret over a black area", [] {
+             const float x = -0.5f + 0.49999f * cellSize / 8;
+             drawBlackArea(x - cellSize, 0.05f, x + 20 * cellSize, 0.1f + 2 * cellSize);
+             drawTextLine(x, 0.1f, "Selected in the middle", 0, 22, 4, 12);
+             drawCaretBar(textLineCellX(x, 14), 0.1f, red);
+         }},
+        {"translucent text and a translucent fill over a black area", [] {
+             static const float halfYellow[4] = {1, 1, 0, 0.5f};
+             drawBoxWithBlackArea({-0.61f, 0.53f, 0.7f, 0.41f}, {-0.57f, 0.37f, 0.6f, 0.13f});
+             {
+                 const TextColour colour(halfYellow);
+                 drawText(-0.57f, 0.37f, 0.6f, 0, "Half yellow", 11);
+             }
+             drawText(-0.57f, 0.37f - cellSize, 0.6f, 0, "Opaque", 6);
+             fillArea({-0.5f, 0.36f, 0.2f, 0.05f}, blue);
+             drawText(-0.57f, 0.37f - 2 * cellSize, 0.6f, 0, "After the fill", 14);
+         }},
+        {"an icon and more lines over a black area than it leaves out", [] {
+             drawBoxWithBlackArea({-1.3f, 0.99f, 2.5f, 1.98f}, {-1.25f, 0.97f, 2.3f, 1.94f});
+             std::string lines;
+             for (int i = 0; i < 90; ++i) lines += std::string(static_cast<std::size_t>(1 + i % 7), 'a' + i % 26) + "\n";
+             drawText(-1.25f, 0.97f, 2.3f, 1.94f, lines.c_str(), static_cast<int>(lines.size()), LineBreaks::endLines);
+             drawIcon(0.3f, 0.2f, markerImage);
+         }},
     };
     struct Size { int width, height; } sizes[] = {{800, 600}, {97, 31}, {31, 97}, {799, 599}};
     for (const Size size : sizes) {

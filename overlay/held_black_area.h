@@ -1,0 +1,91 @@
+// A black area whose drawing waits for the opaque quads drawn over it, so that it is drawn around them, not under.
+#pragma once
+
+#include <zvk/view/view.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <functional>
+
+#include "commands.h"
+
+// Opaque black over an area, then opaque quads over it, leave every sample the same as the quads first and then
+// the black around them, which fills each sample once. The quads' edges lie on pixel edges, where no sample lies,
+// so the pieces around them cover exactly the samples that the area covers and they do not.
+class HeldBlackArea {
+public:
+    static constexpr std::size_t capacity = 64;  // quads left out; one a line of a text view, whose runs join
+
+    // Holds the area, drawn by `release`.
+    void hold(const Rect& area);
+    bool holding() const { return held; }
+
+    // Leaves out of the area what the opaque quad from (left, bottom) to (right, top) covers, the quad drawn now;
+    // true if the quad covers none of the area, too. False when the area holds as many quads as it can: it must
+    // be released before the quad is drawn.
+    bool leaveOut(float left, float bottom, float right, float top);
+
+    // Ends holding: `emit(fill)` for each black rectangle of the area around the quads left out, top to bottom.
+    template <typename Emit>
+    void release(Emit emit);
+
+private:
+    struct Hole {
+        float left, bottom, right, top;
+    };
+
+    // The rectangles of the band from `bottom` to `top` that no active hole covers, sorted by their left edges.
+    template <typename Emit>
+    void emitBand(float bottom, float top, Emit& emit);
+
+    bool held = false;
+    Rect area{};
+    std::array<Hole, capacity> holes{};
+    std::size_t holeCount = 0;
+    std::array<std::size_t, capacity> active{};  // holes that cover the band being emitted
+    std::size_t activeCount = 0;
+};
+
+template <typename Emit>
+void HeldBlackArea::release(Emit emit) {
+    if (!held) return;
+    held = false;
+    // The bands run between every hole's top and bottom edge; the holes sorted by their tops, from the top down.
+    std::sort(holes.begin(), holes.begin() + static_cast<std::ptrdiff_t>(holeCount),
+              [](const Hole& a, const Hole& b) { return a.top > b.top; });
+    std::array<float, 2 * capacity + 2> edges{};
+    std::size_t edgeCount = 0;
+    edges[edgeCount++] = area.top;
+    edges[edgeCount++] = area.bottom();
+    for (std::size_t i = 0; i < holeCount; ++i) edges[edgeCount++] = holes[i].top, edges[edgeCount++] = holes[i].bottom;
+    std::sort(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(edgeCount), std::greater<float>());
+    edgeCount = static_cast<std::size_t>(std::unique(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(edgeCount)) - edges.begin());
+    std::size_t next = 0;  // the first hole not yet active
+    activeCount = 0;
+    for (std::size_t e = 0; e + 1 < edgeCount; ++e) {
+        const float top = edges[e], bottom = edges[e + 1];
+        std::size_t kept = 0;  // the active holes still reaching down into this band
+        for (std::size_t i = 0; i < activeCount; ++i)
+            if (holes[active[i]].bottom < top) active[kept++] = active[i];
+        activeCount = kept;
+        for (; next < holeCount && holes[next].top >= top; ++next)
+            if (holes[next].bottom < top) active[activeCount++] = next;
+        emitBand(bottom, top, emit);
+    }
+    holeCount = 0;
+}
+
+template <typename Emit>
+void HeldBlackArea::emitBand(float bottom, float top, Emit& emit) {
+    std::sort(active.begin(), active.begin() + static_cast<std::ptrdiff_t>(activeCount),
+              [this](std::size_t a, std::size_t b) { return holes[a].left < holes[b].left; });
+    constexpr Colour black = {0, 0, 0, 1};
+    float x = area.left;
+    for (std::size_t i = 0; i < activeCount; ++i) {
+        const Hole& hole = holes[active[i]];
+        if (x < hole.left) emit(Fill{x, bottom, hole.left, top, black});
+        x = std::max(x, hole.right);
+    }
+    if (x < area.right()) emit(Fill{x, bottom, area.right(), top, black});
+}
