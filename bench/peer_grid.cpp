@@ -32,6 +32,12 @@ void placeItem(const GridControl& c, int row) {
     ImGui::SetNextItemWidth(static_cast<float>(c.width * gridCell));
 }
 
+// The box round the whole control that the toolkit's check box and text input have, as a button has.
+void boxRound(const GridControl& c) {
+    ImGui::GetWindowDrawList()->AddRectFilled(pixels(c.x, c.y), pixels(c.x + c.width, c.y + c.height),
+                                              ImGui::GetColorU32(ImGuiCol_Button));
+}
+
 void drawControl(std::size_t i) {
     const GridControl& c = controls[i];
     switch (c.kind) {
@@ -48,15 +54,14 @@ void drawControl(std::size_t i) {
         ImGui::SliderFloat("##value", &values[i], 0, 1, "");
         break;
     case GridKind::checkbox: {
-        // The toolkit's check box has a box round it, as a button has.
-        ImGui::GetWindowDrawList()->AddRectFilled(pixels(c.x, c.y), pixels(c.x + c.width, c.y + c.height),
-                                                  ImGui::GetColorU32(ImGuiCol_Button));
+        boxRound(c);
         bool checked = checks[i];
         ImGui::SetCursorPos(pixels(c.x + 1, c.y));
         if (ImGui::Checkbox(c.text.c_str(), &checked)) checks[i] = checked;
         break;
     }
     case GridKind::textInput:
+        boxRound(c);
         placeItem(c, 0);
         ImGui::InputText("##field", fields[i].data(), fields[i].size());
         break;
