@@ -146,12 +146,13 @@ public:
         if (corner.valid) appendPixelQuad(corner, textScale, 8 * textScale, uv, bar.colour);
     }
 
-    // The black area waits for the cells drawn over it (held_black_area.h).
+    // The black area waits for the cells drawn over it (held_black_area.h); the face is cut around an area that
+    // it holds, one empty or not finite drawing nothing.
     void operator()(const BoxCommand& box) {
         releaseBlack();
+        const bool held = box.blackArea && heldBlack.hold(box.area);
         OverlayVertex quads[boxCorners];
-        appendPrimitives(GL_QUADS, quads, boxQuads(box.box, box.blackArea ? &box.area : nullptr, box.colour, quads));
-        if (box.blackArea) heldBlack.hold(box.area);
+        appendPrimitives(GL_QUADS, quads, boxQuads(box.box, held ? &box.area : nullptr, box.colour, quads));
     }
 
     void operator()(const Fill& fill) {

@@ -1,10 +1,14 @@
 // Holding a black area and leaving out of it the opaque quads drawn over it.
 #include "held_black_area.h"
 
-void HeldBlackArea::hold(const Rect& black) {
-    held = true;
+#include <cmath>
+
+bool HeldBlackArea::hold(const Rect& black) {
+    held = std::isfinite(black.left) && std::isfinite(black.top) && std::isfinite(black.width) &&
+           std::isfinite(black.height) && black.width > 0 && black.height > 0;
     area = black;
     holeCount = 0;
+    return held;
 }
 
 bool HeldBlackArea::leaveOut(float left, float bottom, float right, float top) {

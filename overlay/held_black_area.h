@@ -17,8 +17,9 @@ class HeldBlackArea {
 public:
     static constexpr std::size_t capacity = 64;  // quads left out; one a line of a text view, whose runs join
 
-    // Holds the area, drawn by `release`.
-    void hold(const Rect& area);
+    // Holds the area, drawn by `release`; false, holding nothing, for an area that is empty or not finite, which
+    // draws nothing.
+    bool hold(const Rect& area);
     bool holding() const { return held; }
 
     // Leaves out of the area what the opaque quad from (left, bottom) to (right, top) covers, the quad drawn now;

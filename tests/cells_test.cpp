@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,11 @@ TEST_F(Cells, EachPieceOfTheDrawingFacePaintsTheSamePixelsOnBothPaths) {
              drawText(-0.57f, 0.37f - cellSize, 0.6f, 0, "Opaque", 6);
              fillArea({-0.5f, 0.36f, 0.2f, 0.05f}, blue);
              drawText(-0.57f, 0.37f - 2 * cellSize, 0.6f, 0, "After the fill", 14);
+         }},
+        {"text over a black area that is not finite", [] {
+             const float nan = std::nanf(""), inf = std::numeric_limits<float>::infinity();
+             drawBoxWithBlackArea({-0.61f, 0.53f, 0.7f, 0.41f}, {nan, 0.37f, inf, 0.13f});
+             drawText(-0.57f, 0.37f, 0.6f, 0, "Still drawn", 11);
          }},
         {"an icon and more lines over a black area than it leaves out", [] {
              drawBoxWithBlackArea({-1.3f, 0.99f, 2.5f, 1.98f}, {-1.25f, 0.97f, 2.3f, 1.94f});
