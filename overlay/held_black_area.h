@@ -22,9 +22,9 @@ public:
     bool hold(const Rect& area);
     bool holding() const { return held; }
 
-    // Leaves out of the area what the opaque quad from (left, bottom) to (right, top) covers, the quad drawn now;
-    // true if the quad covers none of the area, too. False when the area holds as many quads as it can: it must
-    // be released before the quad is drawn.
+    // Leaves out of the area what the opaque quad from (left, bottom) to (right, top), about to be drawn, covers
+    // of it (true also when that is nothing). False when the area holds as many quads as it can: it must then be
+    // released before the quad is drawn.
     bool leaveOut(float left, float bottom, float right, float top);
 
     // Ends holding: `emit(fill)` for each black rectangle of the area around the quads left out, top to bottom.
@@ -36,7 +36,7 @@ private:
         float left, bottom, right, top;
     };
 
-    // The rectangles of the band from `bottom` to `top` that no active hole covers, sorted by their left edges.
+    // Emits the rectangles of the band from `bottom` to `top` that no active hole covers, from the left.
     template <typename Emit>
     void emitBand(float bottom, float top, Emit& emit);
 
@@ -60,8 +60,9 @@ void HeldBlackArea::release(Emit emit) {
     edges[edgeCount++] = area.top;
     edges[edgeCount++] = area.bottom();
     for (std::size_t i = 0; i < holeCount; ++i) edges[edgeCount++] = holes[i].top, edges[edgeCount++] = holes[i].bottom;
-    std::sort(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(edgeCount), std::greater<float>());
-    edgeCount = static_cast<std::size_t>(std::unique(edges.begin(), edges.begin() + static_cast<std::ptrdiff_t>(edgeCount)) - edges.begin());
+    const auto edgesEnd = edges.begin() + static_cast<std::ptrdiff_t>(edgeCount);
+    std::sort(edges.begin(), edgesEnd, std::greater<float>());
+    edgeCount = static_cast<std::size_t>(std::unique(edges.begin(), edgesEnd) - edges.begin());
     std::size_t next = 0;  // the first hole not yet active
     activeCount = 0;
     for (std::size_t e = 0; e + 1 < edgeCount; ++e) {
