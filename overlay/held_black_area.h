@@ -36,16 +36,17 @@ private:
         float left, bottom, right, top;
     };
 
-    // Emits the rectangles of the band from `bottom` to `top` that no active hole covers, from the left.
+    using Active = std::array<std::size_t, capacity>;  // the holes that cover a band
+
+    // Emits the rectangles of the band from `bottom` to `top` that none of the count active holes covers, from the
+    // left.
     template <typename Emit>
-    void emitBand(float bottom, float top, Emit& emit);
+    void emitBand(float bottom, float top, Active& active, std::size_t count, Emit& emit);
 
     bool held = false;
     Rect area{};
     std::array<Hole, capacity> holes{};
     std::size_t holeCount = 0;
-    std::array<std::size_t, capacity> active{};  // holes that cover the band being emitted
-    std::size_t activeCount = 0;
 };
 
 template <typename Emit>
@@ -63,8 +64,9 @@ void HeldBlackArea::release(Emit emit) {
     const auto edgesEnd = edges.begin() + static_cast<std::ptrdiff_t>(edgeCount);
     std::sort(edges.begin(), edgesEnd, std::greater<float>());
     edgeCount = static_cast<std::size_t>(std::unique(edges.begin(), edgesEnd) - edges.begin());
+    Active active{};
+    std::size_t activeCount = 0;
     std::size_t next = 0;  // the first hole not yet active
-    activeCount = 0;
     for (std::size_t e = 0; e + 1 < edgeCount; ++e) {
         const float top = edges[e], bottom = edges[e + 1];
         std::size_t kept = 0;  // the active holes still reaching down into this band
@@ -73,18 +75,17 @@ void HeldBlackArea::release(Emit emit) {
         activeCount = kept;
         for (; next < holeCount && holes[next].top >= top; ++next)
             if (holes[next].bottom < top) active[activeCount++] = next;
-        emitBand(bottom, top, emit);
+        emitBand(bottom, top, active, activeCount, emit);
     }
-    holeCount = 0;
 }
 
 template <typename Emit>
-void HeldBlackArea::emitBand(float bottom, float top, Emit& emit) {
-    std::sort(active.begin(), active.begin() + static_cast<std::ptrdiff_t>(activeCount),
+void HeldBlackArea::emitBand(float bottom, float top, Active& active, std::size_t count, Emit& emit) {
+    std::sort(active.begin(), active.begin() + static_cast<std::ptrdiff_t>(count),
               [this](std::size_t a, std::size_t b) { return holes[a].left < holes[b].left; });
     constexpr Colour black = {0, 0, 0, 1};
     float x = area.left;
-    for (std::size_t i = 0; i < activeCount; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const Hole& hole = holes[active[i]];
         if (x < hole.left) emit(Fill{x, bottom, hole.left, top, black});
         x = std::max(x, hole.right);
