@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <variant>
 
+#include "batch.h"
 #include "box_quads.h"
 #include "glyph_atlas.h"
 #include "held_black_area.h"
@@ -17,91 +19,11 @@
 
 namespace {
 
-constexpr std::size_t capacity = 64 * 1024;  // corners the batch holds before it is drawn: a pass of a thousand controls
-
-struct BatchCorner {
-    GLfloat x, y, z;
-    GLfloat r, g, b, a;
-    GLfloat s, t;  // the atlas texel: a glyph's or icon's, or the white one for a box
-};
-
-// A stretch of the batch drawn as one kind of primitive.
-struct Stretch {
-    GLenum mode;        // GL_QUADS or GL_LINES
-    std::size_t first;  // its first corner
-};
-constexpr std::size_t stretchCapacity = 64;  // stretches the batch holds before it is drawn
-
-std::array<BatchCorner, capacity> corners;           // the batch, four corners a quad and two a line
-std::size_t count = 0;                               // corners in the batch
-std::array<Stretch, stretchCapacity> stretches;      // the batch's stretches in drawing order
-std::size_t stretchCount = 0;                        // stretches in the batch
-
-// The quads modulate the atlas by their colour: a cell keeps its texels in its colour (opaque, so blending leaves
-// them as they are) and a box its colour (the white texel). Relies on the overlay's state (overlay_state.h) and
-// leaves texturing and the client arrays off again, as that state has them.
-void drawBatch() {
-    if (count == 0) return;
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, glyphAtlasTexture());
-    uploadChangedGlyphs();
-    uploadNewIcons();
-    uploadNewRuns();
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
-    GLint shading = GL_SMOOTH;
-    glGetIntegerv(GL_SHADE_MODEL, &shading);
-    glShadeModel(GL_FLAT);  // every primitive is of one colour: no colour is interpolated across it
-    glEnableClientState(GL_VERTEX_ARRAY);
-    glEnableClientState(GL_COLOR_ARRAY);
-    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    glVertexPointer(3, GL_FLOAT, sizeof(BatchCorner), &corners[0].x);
-    glColorPointer(4, GL_FLOAT, sizeof(BatchCorner), &corners[0].r);
-    glTexCoordPointer(2, GL_FLOAT, sizeof(BatchCorner), &corners[0].s);
-    for (std::size_t i = 0; i < stretchCount; ++i) {
-        const std::size_t end = i + 1 < stretchCount ? stretches[i + 1].first : count;
-        glDrawArrays(stretches[i].mode, static_cast<GLint>(stretches[i].first), static_cast<GLsizei>(end - stretches[i].first));
-    }
-    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-    glDisableClientState(GL_COLOR_ARRAY);
-    glDisableClientState(GL_VERTEX_ARRAY);
-    glShadeModel(static_cast<GLenum>(shading));
-    glDisable(GL_TEXTURE_2D);
-    count = 0;
-    stretchCount = 0;
-}
-
-// Makes room for a primitive of `size` corners (at most the capacity) of the given kind, so that none is split
-// between two draws.
-void reserve(GLenum mode, std::size_t size) {
-    if (count + size > capacity || (stretchCount == stretchCapacity && stretches[stretchCount - 1].mode != mode))
-        drawBatch();
-    if (stretchCount == 0 || stretches[stretchCount - 1].mode != mode) stretches[stretchCount++] = {mode, count};
-}
-
-void append(const BatchCorner& corner) { corners[count++] = corner; }
-
 // The middle of the white texel, which a box's or a bar's corners sample.
 void whiteTexel(float& s, float& t) {
     const AtlasCell white = whiteAtlasCell();
     s = (static_cast<float>(white.column) + 0.5f) / atlasWidth;
     t = (static_cast<float>(white.row) + 0.5f) / atlasHeight;
-}
-
-// Whole primitives of the mode, through the white texel.
-void appendPrimitives(GLenum mode, const OverlayVertex* primitiveCorners, int cornerCount) {
-    if (cornerCount == 0) return;
-    float s = 0, t = 0;
-    whiteTexel(s, t);
-    reserve(mode, static_cast<std::size_t>(cornerCount));
-    for (int i = 0; i < cornerCount; ++i) {
-        const OverlayVertex& v = primitiveCorners[i];
-        append({v.x, v.y, v.z, v.r, v.g, v.b, v.a, s, t});
-    }
-}
-
-void appendFill(const Fill& fill) {
-    OverlayVertex quad[4];
-    appendPrimitives(GL_QUADS, quad, fillQuad(fill, quad));
 }
 
 class BatchedPlayer {
@@ -143,7 +65,7 @@ public:
         float s = 0, t = 0;
         whiteTexel(s, t);
         const float uv[4] = {s, t, s, t};
-        if (corner.valid) appendPixelQuad(corner, textScale, 8 * textScale, uv, bar.colour);
+        if (corner.valid) appendPixelQuad(corner, textScale, 8 * textScale, uv, false, bar.colour);
     }
 
     // The black area waits for the cells drawn over it (held_black_area.h); the face is cut around an area that
@@ -152,7 +74,9 @@ public:
         releaseBlack();
         const bool held = box.blackArea && heldBlack.hold(box.area);
         OverlayVertex quads[boxCorners];
-        appendPrimitives(GL_QUADS, quads, boxQuads(box.box, held ? &box.area : nullptr, box.colour, quads));
+        const int n = boxQuads(box.box, held ? &box.area : nullptr, box.colour, quads);
+        appendPrimitives(GL_QUADS, quads, n - boxWallCorners);  // the face, opaque if its colour is; the walls never
+        appendPrimitives(GL_QUADS, quads + n - boxWallCorners, boxWallCorners);
     }
 
     void operator()(const Fill& fill) {
@@ -182,17 +106,66 @@ private:
         return ((static_cast<float>(pixel - view.viewport[1]) / view.viewport[3]) * 2 - 1) / view.projection[5];
     }
 
+    // The window coordinates of a view-unit point at depth -1: what viewX and viewY undo.
+    float pixelX(float x) const { return view.viewport[0] + (x * view.projection[0] + 1) / 2 * view.viewport[2]; }
+    float pixelY(float y) const { return view.viewport[1] + (y * view.projection[5] + 1) / 2 * view.viewport[3]; }
+
+    // Whether the quad is a rectangle at depth -1 with its corners on pixel corners, to well within the distance
+    // of any sample from a pixel's edge.
+    bool onPixelEdges(const OverlayVertex* q, float left, float right, float bottom, float top) const {
+        constexpr float tolerance = 1.0f / 64;
+        const auto onEdge = [](float pixel) { return std::fabs(pixel - std::round(pixel)) < tolerance; };
+        for (const OverlayVertex* c = q; c < q + 4; ++c)
+            if (c->z != -1 || (c->x != left && c->x != right) || (c->y != bottom && c->y != top)) return false;
+        return onEdge(pixelX(left)) && onEdge(pixelX(right)) && onEdge(pixelY(bottom)) && onEdge(pixelY(top));
+    }
+
+    // What primitives of the white texel need of the draw: for quads, the pixels of their bounding rectangles and
+    // whether all lie on pixel edges; lines count as off them.
+    PrimitiveNeeds needsOf(GLenum mode, const OverlayVertex* primitiveCorners, int cornerCount) const {
+        PrimitiveNeeds needs{false, mode == GL_QUADS, 0};
+        if (mode != GL_QUADS) return needs;
+        for (const OverlayVertex* q = primitiveCorners; q < primitiveCorners + cornerCount; q += 4) {
+            const auto [left, right] = std::minmax({q[0].x, q[1].x, q[2].x, q[3].x});
+            const auto [bottom, top] = std::minmax({q[0].y, q[1].y, q[2].y, q[3].y});
+            needs.pixels += (right - left) / pixelWidth() * ((top - bottom) / pixelHeight());
+            needs.onPixelEdges = needs.onPixelEdges && onPixelEdges(q, left, right, bottom, top);
+        }
+        return needs;
+    }
+
+    // Whole primitives of the mode, through the white texel.
+    void appendPrimitives(GLenum mode, const OverlayVertex* primitiveCorners, int cornerCount) {
+        float s = 0, t = 0;
+        whiteTexel(s, t);
+        std::array<BatchCorner, boxCorners> batchCorners;
+        for (int i = 0; i < cornerCount; ++i) {
+            const OverlayVertex& v = primitiveCorners[i];
+            batchCorners[static_cast<std::size_t>(i)] = {v.x, v.y, v.z, v.r, v.g, v.b, v.a, s, t};
+        }
+        addToBatch(mode, batchCorners.data(), static_cast<std::size_t>(cornerCount),
+                   needsOf(mode, primitiveCorners, cornerCount));
+    }
+
+    void appendFill(const Fill& fill) {
+        OverlayVertex quad[4];
+        appendPrimitives(GL_QUADS, quad, fillQuad(fill, quad));
+    }
+
     // A quad whose lower-left corner is on the pixel, `pixels` wide and `rows` high, its edges on pixel edges, over
-    // the atlas's texels from uv[0], uv[1] at that corner to uv[2], uv[3] at the opposite one, in the colour.
-    void appendPixelQuad(RasterPixel corner, int pixels, int rows, const float* uv, const Colour& c) {
+    // the atlas's texels from uv[0], uv[1] at that corner to uv[2], uv[3] at the opposite one (`textured` unless
+    // that is the white texel), in the colour.
+    void appendPixelQuad(RasterPixel corner, int pixels, int rows, const float* uv, bool textured, const Colour& c) {
         const float left = viewX(corner.x), right = viewX(corner.x + pixels);
         const float bottom = viewY(corner.y), top = viewY(corner.y + rows);
         if (heldBlack.holding() && !(c[3] == 1 && heldBlack.leaveOut(left, bottom, right, top))) releaseBlack();
-        reserve(GL_QUADS, 4);
-        append({left, bottom, -1, c[0], c[1], c[2], c[3], uv[0], uv[1]});  // counter-clockwise: culling keeps it
-        append({right, bottom, -1, c[0], c[1], c[2], c[3], uv[2], uv[1]});
-        append({right, top, -1, c[0], c[1], c[2], c[3], uv[2], uv[3]});
-        append({left, top, -1, c[0], c[1], c[2], c[3], uv[0], uv[3]});
+        const BatchCorner quad[4] = {
+            {left, bottom, -1, c[0], c[1], c[2], c[3], uv[0], uv[1]},  // counter-clockwise: culling keeps it
+            {right, bottom, -1, c[0], c[1], c[2], c[3], uv[2], uv[1]},
+            {right, top, -1, c[0], c[1], c[2], c[3], uv[2], uv[3]},
+            {left, top, -1, c[0], c[1], c[2], c[3], uv[0], uv[3]},
+        };
+        addToBatch(GL_QUADS, quad, 4, {textured, true, static_cast<float>(pixels * rows)});
     }
 
     // A quad of opaque texels with its lower-left corner on the pixel: `cells` cells side by side showing the
@@ -202,7 +175,7 @@ private:
         const float uv[4] = {static_cast<float>(texels.column) / atlasWidth, static_cast<float>(texels.row) / atlasHeight,
                              static_cast<float>(texels.column + 8 * cells) / atlasWidth,
                              static_cast<float>(texels.row + 8) / atlasHeight};
-        appendPixelQuad(corner, cells * side, side, uv, c);
+        appendPixelQuad(corner, cells * side, side, uv, true, c);
     }
 
     // A cell's quad on its raster pixel; nothing where glDrawPixels would skip an invalid raster position.
@@ -229,7 +202,9 @@ private:
     }
 
     // Draws the held black area around what was drawn over it, before anything else is drawn.
-    void releaseBlack() { heldBlack.release(appendFill); }
+    void releaseBlack() {
+        heldBlack.release([this](const Fill& fill) { appendFill(fill); });
+    }
 
     const PassView view;
     bool multisampled;         // the window's samples: lines then draw as quads
@@ -242,5 +217,3 @@ void playBatched(const DrawCommand* commands, std::size_t commandCount, const Pa
     BatchedPlayer player(view);
     for (std::size_t i = 0; i < commandCount; ++i) std::visit(player, commands[i]);
 }
-
-void drawBatched() { drawBatch(); }

@@ -11,7 +11,8 @@ struct OverlayVertex {
     float r, g, b, a;
 };
 
-constexpr int boxCorners = 4 * 8;  // the most a box takes: four parts of its face and four walls
+constexpr int boxCorners = 4 * 8;      // the most a box takes: four parts of its face and four walls
+constexpr int boxWallCorners = 4 * 4;  // its walls', which come last
 
 // The box's quads at depth -1, its face in the colour and its side walls at half its alpha reaching back to depth
 // -1.1, counter-clockwise on screen so that back-face culling keeps them; the face is left out under the hole where

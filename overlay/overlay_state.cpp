@@ -58,13 +58,6 @@ constexpr GLfloat transferDefaults[] = {1, 1, 1, 1, 0, 0, 0, 0};
 constexpr GLenum blendNames[] = {GL_BLEND_SRC_RGB,   GL_BLEND_DST_RGB,       GL_BLEND_SRC_ALPHA,
                                  GL_BLEND_DST_ALPHA, GL_BLEND_EQUATION_RGB, GL_BLEND_EQUATION_ALPHA};
 
-void setCapability(GLenum cap, bool on) {
-    if (on)
-        glEnable(cap);
-    else
-        glDisable(cap);
-}
-
 void setClientArray(GLenum array, bool on) {
     if (on)
         glEnableClientState(array);
@@ -102,6 +95,13 @@ void loadMatrix(GLenum mode, const GLfloat* matrix) {
 }
 
 }  // namespace
+
+void setCapability(GLenum cap, bool on) {
+    if (on)
+        glEnable(cap);
+    else
+        glDisable(cap);
+}
 
 OverlayState::OverlayState(const GLfloat* projection, const GLint* drawViewport)
     : units(std::clamp(integer(GL_MAX_TEXTURE_UNITS), 1, maxUnits)),

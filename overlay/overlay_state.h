@@ -6,6 +6,9 @@
 
 #include <array>
 
+// Turns the capability on or off.
+void setCapability(GLenum cap, bool on);
+
 class OverlayState {
 public:
     // Saves the application's state and sets the overlay's, with the given projection (16 floats, column by column)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "batch.h"
 #include "batched_player.h"
 #include "clip.h"
 #include "echo_buffer.h"
@@ -85,7 +86,7 @@ void submit(const DrawCommand& command) {
 
 void flushOverlay() {
     if (count > 0) play();
-    drawBatched();
+    drawBatch();
 }
 
 const PassView* openPassView() { return pass.mode == Mode::closed ? nullptr : &pass.view; }

@@ -14,6 +14,7 @@
 #include <zvk/widgets/label.h>
 #include <zvk/widgets/slider.h>
 #include <zvk/widgets/text_input.h>
+#include <zvk/widgets/text_view.h>
 #include <zvk/widgets/widget.h>
 
 #include "draw_count.h"
@@ -102,6 +103,17 @@ TEST_F(DrawCalls, EachOfAThousandCaptionsIsOneQuadHoweverLong) {
         return verticesOfAPass();
     };
     EXPECT_EQ(vertices(12), vertices(2));
+}
+
+TEST_F(DrawCalls, APageOfTextDrawsItsOpaqueCellsApartWithBlendingOff) {
+    // A text view full of text: its translucent box blends, while its cells and black area, opaque and many, draw
+    // in a stretch or two of their own with blending off.
+    const TextView view(0, 0, 1, 1, std::string(4000, 'W'));
+    displayFrame();
+    const long draws = drawCalls(), vertices = drawnVertices(), unblended = drawnVerticesUnblended();
+    displayFrame();
+    EXPECT_LE(drawCalls() - draws, 4);
+    EXPECT_GT(drawnVerticesUnblended() - unblended, (drawnVertices() - vertices) / 2);
 }
 
 }  // namespace

@@ -11,6 +11,13 @@ namespace {
 
 std::atomic<long> calls{0};     // both functions' calls since the start
 std::atomic<long> vertices{0};  // the vertices they were given
+std::atomic<long> unblended{0};  // of those, the ones drawn with blending off
+
+void count(GLsizei drawn) {
+    ++calls;
+    vertices += drawn;
+    if (!glIsEnabled(GL_BLEND)) unblended += drawn;
+}
 
 template <typename Function>
 Function real(const char* name) {
@@ -23,16 +30,16 @@ long drawCalls() { return calls; }
 
 long drawnVertices() { return vertices; }
 
+long drawnVerticesUnblended() { return unblended; }
+
 extern "C" void glDrawArrays(GLenum mode, GLint first, GLsizei count) {
     static const auto next = real<void (*)(GLenum, GLint, GLsizei)>("glDrawArrays");
-    ++calls;
-    vertices += count;
+    ::count(count);
     next(mode, first, count);
 }
 
 extern "C" void glDrawElements(GLenum mode, GLsizei count, GLenum type, const void* indices) {
     static const auto next = real<void (*)(GLenum, GLsizei, GLenum, const void*)>("glDrawElements");
-    ++calls;
-    vertices += count;
+    ::count(count);
     next(mode, count, type, indices);
 }

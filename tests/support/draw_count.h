@@ -7,3 +7,6 @@ long drawCalls();
 
 // The vertices those calls drew so far.
 long drawnVertices();
+
+// The vertices of those drawn with blending off.
+long drawnVerticesUnblended();
