@@ -23,7 +23,19 @@ if [ -n "$toolchain" ]; then
   # Beside the installed DLLs, where a Windows program finds them.
   bin=$work/prefix/bin
   for program in consumer consumer_own_names; do mv "$work/build/$program.exe" "$bin/$program"; done
-  run() { timeout 60 /usr/lib/wine/wine64 "$1"; }
+  # Now and then Wine ends a program as it starts (status 66, before any of its code ran, as under_wine.sh says): a
+  # program that failed before printing anything is run once more.
+  run() {
+    local out status=0
+    out=$(timeout 60 /usr/lib/wine/wine64 "$1") || status=$?
+    if [ "$status" -ne 0 ] && [ -z "$out" ]; then
+      echo "exit status $status under Wine before $1 printed anything: running it once more" >&2
+      status=0
+      out=$(timeout 60 /usr/lib/wine/wine64 "$1") || status=$?
+    fi
+    printf '%s\n' "$out"
+    return "$status"
+  }
 else
   bin=$work
   libdir=$(find "$work/prefix" -name 'libzvk.so*' -printf '%h\n' | head -n 1)
