@@ -1,12 +1,11 @@
 // The batch's corners and stretches, and its draws.
 //
-// Every stretch starts out blended, textured and multisampled, which draws any primitive as it should. Opaque
-// primitives in a row that cover enough pixels become a stretch of their own drawn with blending off, with
-// texturing off when they show only the white texel, and with multisampling off when they lie on pixel edges. The
-// pixels are the same: an alpha of 1 blends to the colour itself, the white texel modulates to it, and a pixel's
-// samples are all covered or none. A software renderer is spared reading back, sampling and covering each sample
-// of them, a fifth to a third of its fill apiece. Small ones stay in the stretch they join, since a change of
-// state costs more than they save.
+// Every stretch starts out blended and multisampled, which draws any primitive as it should. Opaque quads on pixel
+// edges in a row that cover enough pixels become a stretch of their own drawn with blending and multisampling off:
+// the pixels are the same, since an alpha of 1 blends to the colour itself and such a quad covers all of a pixel's
+// samples or none, and a software renderer is spared reading back and covering each sample of them, about half of
+// its fill. Small runs stay in the stretch they join: a change of state costs a draw, and the first use of the
+// state costs the renderer a shader to compile.
 #include "batch.h"
 
 #include <GL/glext.h>  // GL_MULTISAMPLE, past the 1.1 header Windows ships
@@ -22,37 +21,17 @@ namespace {
 
 constexpr std::size_t capacity = 64 * 1024;  // corners the batch holds before it is drawn: a pass of a thousand controls
 constexpr std::size_t stretchCapacity = 64;  // stretches the batch holds before it is drawn
-constexpr float ownStretchPixels = 16 * 1024;  // the opaque pixels that repay a change of state
-
-struct StretchState {
-    bool blended, textured, multisampled;
-};
-constexpr StretchState fullState{true, true, true};
-
-// Whether a stretch drawn in the state draws primitives that need `needs` as they should.
-bool accepts(StretchState state, StretchState needs) {
-    return (state.blended || !needs.blended) && (state.textured || !needs.textured) &&
-           (state.multisampled || !needs.multisampled);
-}
-
-StretchState unionOf(StretchState a, StretchState b) {
-    return {a.blended || b.blended, a.textured || b.textured, a.multisampled || b.multisampled};
-}
-
-bool operator==(StretchState a, StretchState b) {
-    return a.blended == b.blended && a.textured == b.textured && a.multisampled == b.multisampled;
-}
+constexpr float ownStretchPixels = 64 * 1024;  // the pixels of an opaque run that repay a stretch of its own
 
 struct Stretch {
     GLenum mode;        // GL_QUADS or GL_LINES
-    StretchState state;
+    bool exact;         // opaque quads on pixel edges, drawn with blending and multisampling off
     std::size_t first;  // its first corner
 };
 
-// The opaque primitives at the end of the open stretch that together need less than its state.
+// The opaque quads on pixel edges at the end of the open stretch, while it is not exact.
 struct Tail {
     std::size_t first;  // the first one's first corner
-    StretchState needs;
     float pixels;
 };
 
@@ -62,52 +41,50 @@ std::array<Stretch, stretchCapacity> stretches;  // the batch's stretches in dra
 std::size_t stretchCount = 0;                    // stretches in the batch
 Tail tail{};
 
-// Changes what differs between the two states.
-void changeState(StretchState from, StretchState to) {
-    if (from.blended != to.blended) setCapability(GL_BLEND, to.blended);
-    if (from.textured != to.textured) setCapability(GL_TEXTURE_2D, to.textured);
-    if (from.multisampled != to.multisampled) setCapability(GL_MULTISAMPLE, to.multisampled);
+// Blending and multisampling as the overlay's state has them, or off for an exact stretch.
+void drawExactly(bool exact) {
+    setCapability(GL_BLEND, !exact);
+    setCapability(GL_MULTISAMPLE, !exact);
 }
 
-// A stretch for primitives of the mode that need `needs`: the open one if it draws them as they should, else a new
-// one in the full state.
-void openStretchFor(GLenum mode, StretchState needs) {
+// A stretch for primitives of the mode: the open one if it draws them as they should, else a new one that is not
+// exact.
+void openStretchFor(GLenum mode, bool exact) {
     if (stretchCount > 0) {
         const Stretch& open = stretches[stretchCount - 1];
-        if (open.mode == mode && accepts(open.state, needs)) return;
+        if (open.mode == mode && (exact || !open.exact)) return;
     }
     if (stretchCount == stretchCapacity) drawBatch();
-    stretches[stretchCount++] = {mode, fullState, count};
-    tail = {count, {}, 0};
+    stretches[stretchCount++] = {mode, false, count};
+    tail = {count, 0};
 }
 
-// Draws the tail in the state it needs, as the open stretch's new state if it starts the stretch, else as a new
-// stretch; while no stretch is free it stays as it is, which draws the same pixels.
+// Draws the tail exactly, as the open stretch itself if it starts the stretch, else as a new stretch; while no
+// stretch is free it stays as it is, which draws the same pixels.
 void splitOffTail() {
     Stretch& open = stretches[stretchCount - 1];
     if (tail.first == open.first)
-        open.state = tail.needs;
+        open.exact = true;
     else if (stretchCount < stretchCapacity)
-        stretches[stretchCount++] = {open.mode, tail.needs, tail.first};
+        stretches[stretchCount++] = {open.mode, true, tail.first};
 }
 
 }  // namespace
 
-void addToBatch(GLenum mode, const BatchCorner* primitives, std::size_t size, PrimitiveNeeds needs) {
+void addToBatch(GLenum mode, const BatchCorner* primitives, std::size_t size, PixelCover cover) {
     if (size == 0) return;
-    const bool translucent = std::any_of(primitives, primitives + size, [](const BatchCorner& c) { return c.a < 1; });
-    const StretchState state{translucent, needs.textured, !needs.onPixelEdges};
+    const bool opaque = std::none_of(primitives, primitives + size, [](const BatchCorner& c) { return c.a < 1; });
+    const bool exact = opaque && cover.onPixelEdges;
     if (count + size > capacity) drawBatch();
-    openStretchFor(mode, state);
+    openStretchFor(mode, exact);
     std::copy(primitives, primitives + size, corners.begin() + static_cast<std::ptrdiff_t>(count));
     count += size;
-    const StretchState joined = unionOf(tail.needs, state);
-    if (translucent || joined == stretches[stretchCount - 1].state) {  // blended, or nothing to spare from here on
-        tail = {count, {}, 0};
+    if (stretches[stretchCount - 1].exact) return;
+    if (!exact) {
+        tail = {count, 0};
         return;
     }
-    tail.needs = joined;
-    tail.pixels += needs.pixels;
+    tail.pixels += cover.pixels;
     if (tail.pixels >= ownStretchPixels) splitOffTail();
 }
 
@@ -128,20 +105,23 @@ void drawBatch() {
     glVertexPointer(3, GL_FLOAT, sizeof(BatchCorner), &corners[0].x);
     glColorPointer(4, GL_FLOAT, sizeof(BatchCorner), &corners[0].r);
     glTexCoordPointer(2, GL_FLOAT, sizeof(BatchCorner), &corners[0].s);
-    constexpr StretchState overlayState{true, false, true};  // the overlay's: blending on, texturing off
-    StretchState state = overlayState;
+    glEnable(GL_TEXTURE_2D);
+    bool exact = false;  // the overlay's state: blending and multisampling on
     for (std::size_t i = 0; i < stretchCount; ++i) {
         const Stretch& stretch = stretches[i];
-        changeState(state, stretch.state);
-        state = stretch.state;
+        if (stretch.exact != exact) {
+            exact = stretch.exact;
+            drawExactly(exact);
+        }
         const std::size_t end = i + 1 < stretchCount ? stretches[i + 1].first : count;
         glDrawArrays(stretch.mode, static_cast<GLint>(stretch.first), static_cast<GLsizei>(end - stretch.first));
     }
-    changeState(state, overlayState);
+    if (exact) drawExactly(false);
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glDisableClientState(GL_COLOR_ARRAY);
     glDisableClientState(GL_VERTEX_ARRAY);
     glShadeModel(static_cast<GLenum>(shading));
+    glDisable(GL_TEXTURE_2D);
     count = 0;
     stretchCount = 0;
 }

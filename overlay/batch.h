@@ -14,16 +14,15 @@ struct BatchCorner {
     GLfloat s, t;
 };
 
-// What primitives ask of the draw besides their colours' alpha.
-struct PrimitiveNeeds {
-    bool textured;      // they show texels other than the white one
-    bool onPixelEdges;  // quads whose edges all lie on pixel edges, which cover every sample of a pixel or none
-    float pixels;       // about how many window pixels they cover
+// The window pixels that primitives cover.
+struct PixelCover {
+    bool onPixelEdges;  // they are quads whose edges all lie on pixel edges, covering all of a pixel's samples or none
+    float pixels;       // about how many they cover
 };
 
 // Adds whole primitives of the mode, `count` corners (at most 64 Ki), after drawing a batch too full for them.
-// What they need decides whether opaque ones are worth a stretch drawn in a cheaper state.
-void addToBatch(GLenum mode, const BatchCorner* corners, std::size_t count, PrimitiveNeeds needs);
+// What they cover decides whether opaque ones are worth a stretch drawn in a cheaper state.
+void addToBatch(GLenum mode, const BatchCorner* corners, std::size_t count, PixelCover cover);
 
 // Draws what the batch holds and empties it. Relies on the overlay's state (overlay_state.h) and leaves it as it
 // found it.

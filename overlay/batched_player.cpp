@@ -65,7 +65,7 @@ public:
         float s = 0, t = 0;
         whiteTexel(s, t);
         const float uv[4] = {s, t, s, t};
-        if (corner.valid) appendPixelQuad(corner, textScale, 8 * textScale, uv, false, bar.colour);
+        if (corner.valid) appendPixelQuad(corner, textScale, 8 * textScale, uv, bar.colour);
     }
 
     // The black area waits for the cells drawn over it (held_black_area.h); the face is cut around an area that
@@ -120,18 +120,18 @@ private:
         return onEdge(pixelX(left)) && onEdge(pixelX(right)) && onEdge(pixelY(bottom)) && onEdge(pixelY(top));
     }
 
-    // What primitives of the white texel need of the draw: for quads, the pixels of their bounding rectangles and
-    // whether all lie on pixel edges; lines count as off them.
-    PrimitiveNeeds needsOf(GLenum mode, const OverlayVertex* primitiveCorners, int cornerCount) const {
-        PrimitiveNeeds needs{false, mode == GL_QUADS, 0};
-        if (mode != GL_QUADS) return needs;
+    // What primitives cover: for quads, the pixels of their bounding rectangles and whether all lie on pixel edges;
+    // lines count as off them.
+    PixelCover coverOf(GLenum mode, const OverlayVertex* primitiveCorners, int cornerCount) const {
+        PixelCover cover{mode == GL_QUADS, 0};
+        if (mode != GL_QUADS) return cover;
         for (const OverlayVertex* q = primitiveCorners; q < primitiveCorners + cornerCount; q += 4) {
             const auto [left, right] = std::minmax({q[0].x, q[1].x, q[2].x, q[3].x});
             const auto [bottom, top] = std::minmax({q[0].y, q[1].y, q[2].y, q[3].y});
-            needs.pixels += (right - left) / pixelWidth() * ((top - bottom) / pixelHeight());
-            needs.onPixelEdges = needs.onPixelEdges && onPixelEdges(q, left, right, bottom, top);
+            cover.pixels += (right - left) / pixelWidth() * ((top - bottom) / pixelHeight());
+            cover.onPixelEdges = cover.onPixelEdges && onPixelEdges(q, left, right, bottom, top);
         }
-        return needs;
+        return cover;
     }
 
     // Whole primitives of the mode, through the white texel.
@@ -144,7 +144,7 @@ private:
             batchCorners[static_cast<std::size_t>(i)] = {v.x, v.y, v.z, v.r, v.g, v.b, v.a, s, t};
         }
         addToBatch(mode, batchCorners.data(), static_cast<std::size_t>(cornerCount),
-                   needsOf(mode, primitiveCorners, cornerCount));
+                   coverOf(mode, primitiveCorners, cornerCount));
     }
 
     void appendFill(const Fill& fill) {
@@ -153,9 +153,8 @@ private:
     }
 
     // A quad whose lower-left corner is on the pixel, `pixels` wide and `rows` high, its edges on pixel edges, over
-    // the atlas's texels from uv[0], uv[1] at that corner to uv[2], uv[3] at the opposite one (`textured` unless
-    // that is the white texel), in the colour.
-    void appendPixelQuad(RasterPixel corner, int pixels, int rows, const float* uv, bool textured, const Colour& c) {
+    // the atlas's texels from uv[0], uv[1] at that corner to uv[2], uv[3] at the opposite one, in the colour.
+    void appendPixelQuad(RasterPixel corner, int pixels, int rows, const float* uv, const Colour& c) {
         const float left = viewX(corner.x), right = viewX(corner.x + pixels);
         const float bottom = viewY(corner.y), top = viewY(corner.y + rows);
         if (heldBlack.holding() && !(c[3] == 1 && heldBlack.leaveOut(left, bottom, right, top))) releaseBlack();
@@ -165,7 +164,7 @@ private:
             {right, top, -1, c[0], c[1], c[2], c[3], uv[2], uv[3]},
             {left, top, -1, c[0], c[1], c[2], c[3], uv[0], uv[3]},
         };
-        addToBatch(GL_QUADS, quad, 4, {textured, true, static_cast<float>(pixels * rows)});
+        addToBatch(GL_QUADS, quad, 4, {true, static_cast<float>(pixels * rows)});
     }
 
     // A quad of opaque texels with its lower-left corner on the pixel: `cells` cells side by side showing the
@@ -175,7 +174,7 @@ private:
         const float uv[4] = {static_cast<float>(texels.column) / atlasWidth, static_cast<float>(texels.row) / atlasHeight,
                              static_cast<float>(texels.column + 8 * cells) / atlasWidth,
                              static_cast<float>(texels.row + 8) / atlasHeight};
-        appendPixelQuad(corner, cells * side, side, uv, true, c);
+        appendPixelQuad(corner, cells * side, side, uv, c);
     }
 
     // A cell's quad on its raster pixel; nothing where glDrawPixels would skip an invalid raster position.

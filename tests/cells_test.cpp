@@ -154,15 +154,15 @@ TEST_F(Cells, EachPieceOfTheDrawingFacePaintsTheSamePixelsOnBothPaths) {
              drawBoxWithBlackArea({-0.61f, 0.53f, 0.7f, 0.41f}, {nan, 0.37f, inf, 0.13f});
              drawText(-0.57f, 0.37f, 0.6f, 0, "Still drawn", 11);
          }},
-        // Opaque pieces that cover enough pixels draw with blending off, and with multisampling off where they lie
-        // on pixel edges; 0.45 pixels off them, the sample that reads back lies outside a pixel that its middle
-        // lies in. The fills lie on pixel edges in the 800x600 window, 300 pixels a view unit.
+        // Opaque pieces on pixel edges that cover enough pixels draw with blending and multisampling off; 0.45
+        // pixels off them, the sample that reads back lies outside a pixel that its middle lies in. The fills lie
+        // on pixel edges in the 800x600 window, 300 pixels a view unit.
         {"large opaque fills on pixel edges and just off them, a translucent one between", [] {
              constexpr float off = 0.45f / 300;
-             fillArea({-1.0f, 0.5f, 0.5f, 0.5f}, red);
-             fillArea({-0.8f, 0.3f, 0.5f, 0.5f}, blue);
-             fillArea({-0.6f + off, 0.1f - off, 0.5f + off, 0.5f - off}, yellow);
-             drawText(-0.9f, 0.4f, 1, 0, "Text over all three", 19);
+             fillArea({-1.2f, 0.95f, 0.9f, 0.9f}, red);
+             fillArea({-0.9f, 0.7f, 0.9f, 0.9f}, blue);
+             fillArea({-0.6f + off, 0.45f - off, 0.9f + off, 0.9f - off}, yellow);
+             drawText(-1.1f, 0.4f, 1.5f, 0, "Text over all three", 19);
          }},
         {"a page of text over a black area", [] {
              drawBoxWithBlackArea({-1.3f, 0.99f, 2.5f, 1.98f}, {-1.25f, 0.97f, 2.3f, 1.94f});
