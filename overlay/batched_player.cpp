@@ -106,10 +106,6 @@ private:
         return ((static_cast<float>(pixel - view.viewport[1]) / view.viewport[3]) * 2 - 1) / view.projection[5];
     }
 
-    // The window coordinates of a view-unit point at depth -1: what viewX and viewY undo.
-    float pixelX(float x) const { return view.viewport[0] + (x * view.projection[0] + 1) / 2 * view.viewport[2]; }
-    float pixelY(float y) const { return view.viewport[1] + (y * view.projection[5] + 1) / 2 * view.viewport[3]; }
-
     // Whether the quad is a rectangle at depth -1 with its corners on pixel corners, to well within the distance
     // of any sample from a pixel's edge.
     bool onPixelEdges(const OverlayVertex* q, float left, float right, float bottom, float top) const {
@@ -117,7 +113,8 @@ private:
         const auto onEdge = [](float pixel) { return std::fabs(pixel - std::round(pixel)) < tolerance; };
         for (const OverlayVertex* c = q; c < q + 4; ++c)
             if (c->z != -1 || (c->x != left && c->x != right) || (c->y != bottom && c->y != top)) return false;
-        return onEdge(pixelX(left)) && onEdge(pixelX(right)) && onEdge(pixelY(bottom)) && onEdge(pixelY(top));
+        const WindowPoint lowerLeft = windowPoint(left, bottom, view), upperRight = windowPoint(right, top, view);
+        return onEdge(lowerLeft.x) && onEdge(lowerLeft.y) && onEdge(upperRight.x) && onEdge(upperRight.y);
     }
 
     // What primitives cover: for quads, the pixels of their bounding rectangles and whether all lie on pixel edges;

@@ -14,6 +14,14 @@ struct RasterPixel {
     int x, y;    // the window pixel of the cell's lower-left corner, y from the bottom
 };
 
-// The raster position of (x, y, -1) under the pass's view, as glRasterPos computes it: clip coordinates, the
-// view-volume test, the viewport transform, in float, then Mesa's rounding to the pixel glDrawPixels starts at.
+struct WindowPoint {
+    bool valid;  // inside the view volume
+    float x, y;  // window coordinates, y from the bottom
+};
+
+// Where (x, y, -1) lies in the window under the pass's view, as glRasterPos computes it: clip coordinates, the
+// view-volume test and the viewport transform, in float.
+WindowPoint windowPoint(float x, float y, const PassView& view);
+
+// The raster position of (x, y, -1): its window point with Mesa's rounding to the pixel glDrawPixels starts at.
 RasterPixel rasterPixel(float x, float y, const PassView& view);
